@@ -1,0 +1,15 @@
+// Rebuilds the traced outline in scanline order: a lone top point, then the
+// left/right pair of every following row.
+#pragma once
+
+#include "Scene.h"
+#include "StageFault.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Reorders the first `count` entries of `table`, sets `count` to the new
+// number of entries and writes "test.out". Called with g_outline and
+// g_outlineCount.
+std::optional<FileError> OrderOutline(std::vector<ScanPoint>& table, std::int32_t& count);

@@ -1,0 +1,14 @@
+// Smooth shading proper: interpolates the vertex intensities along the edges
+// to both ends of every scanline pair, then across the row to every pixel in
+// between.
+#pragma once
+
+#include "Scene.h"
+#include "StageFault.h"
+
+#include <optional>
+#include <vector>
+
+// Fills g_spans[1..g_spanCount] from the ordered outline and writes
+// "koncni.out". Only reads the outline.
+std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline);

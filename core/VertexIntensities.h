@@ -1,0 +1,16 @@
+// The only lighting in the program: at each vertex, the cosine between the
+// vertex normal and the direction to the point light.
+#pragma once
+
+#include "Scene.h"
+#include "StageFault.h"
+
+#include <optional>
+
+Vec3 VecDiff(Vec3 a, Vec3 b);
+Vec3 VecCross(Vec3 a, Vec3 b);
+Vec3 VecNormalize(Vec3 a);  // a zero vector gives NaN components
+double VecDot(Vec3 a, Vec3 b);
+
+// Fills g_intensity[1..3] from g_vertex and g_light and writes "int1.out".
+std::optional<FileError> ComputeVertexIntensities();

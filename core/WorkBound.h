@@ -1,0 +1,30 @@
+// The limits that keep one command from hanging or exhausting memory, and
+// the checks that apply them before a stage touches any table or file.
+#pragma once
+
+#include "Scene.h"
+#include "StageFault.h"
+
+#include <cstdint>
+#include <optional>
+
+// The outline the tracer may produce, in points.
+inline constexpr std::int64_t kMaxOutlinePoints = 100'000;
+
+// The span entries one shading may produce.
+inline constexpr std::int64_t kMaxSpanEntries = 16'777'216;
+
+// From 2^53 on, adding 1 to a row no longer changes it and the tracer's row
+// loop would never end.
+inline constexpr double kMaxRowMagnitude = 9007199254740992.0;
+
+// The tracer appends floor(|dy|) + 1 points per edge.
+std::int64_t OutlinePointsNeeded(double ya, double yb);
+
+// Refuses vertices whose rows are not finite numbers below 2^53 in
+// magnitude, or whose outline would exceed kMaxOutlinePoints. Reads g_vertex.
+std::optional<SceneRefusal> CheckOutlineBound();
+
+// Refuses an ordered outline whose spans would exceed kMaxSpanEntries.
+// Reads g_outline and g_outlineCount.
+std::optional<SceneRefusal> CheckSpanBound();

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds Tintrax twice (Release, and with the address and undefined-behaviour
+# sanitizers) and runs every test in both. Exits non-zero on any failure.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+tintrax_install
+
+status=0
+run_suite() {
+    local name=$1 dir=$2
+    shift 2
+    echo "== $name build"
+    tintrax_build "$dir" "$@"
+    echo "== $name tests"
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || status=1
+}
+
+run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+run_suite Sanitizer "$TINTRAX_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTINTRAX_SANITIZE=ON -DTINTRAX_BENCH=OFF
+
+for extra in "$TINTRAX_ROOT"/scripts/test.d/*.sh; do
+    [ -e "$extra" ] || continue
+    echo "== $(basename "$extra" .sh)"
+    bash "$extra" || status=1
+done
+
+if [ "$status" -ne 0 ]; then
+    echo "Some tests FAILED." >&2
+fi
+exit "$status"
