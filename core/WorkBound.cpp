@@ -1,0 +1,71 @@
+#include "WorkBound.h"
+
+#include "SpanLayout.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Shortest text that reads back as the same real ("1e+16", "inf").
+std::string RealText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+std::string IntText(std::int64_t value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+bool IsTraceableRow(double row)
+{
+    return std::isfinite(row) && std::fabs(row) < kMaxRowMagnitude;
+}
+
+}  // namespace
+
+std::int64_t OutlinePointsNeeded(double ya, double yb)
+{
+    // Beyond 2^62 the count no longer fits comfortably in 64 bits; such an
+    // edge (and a NaN or infinite one) counts as more than any limit.
+    constexpr double countable = 4611686018427387904.0;
+    const double rows = std::fabs(yb - ya);
+    if (!(rows < countable))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::floor(rows)) + 1;
+}
+
+std::optional<SceneRefusal> CheckOutlineBound()
+{
+    for (int k = 1; k <= 3; ++k) {
+        const double row = g_vertex[k].y;
+        if (!IsTraceableRow(row))
+            return SceneRefusal{"Vertex " + IntText(k) + " lies on row " + RealText(row)
+                + "; a row must be a finite number below " + RealText(kMaxRowMagnitude)
+                + " in magnitude."};
+    }
+    const std::int64_t needed = OutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y)
+        + OutlinePointsNeeded(g_vertex[2].y, g_vertex[3].y)
+        + OutlinePointsNeeded(g_vertex[3].y, g_vertex[1].y);
+    if (needed > kMaxOutlinePoints)
+        return SceneRefusal{"The triangle needs " + IntText(needed) + " outline points; the limit is "
+            + IntText(kMaxOutlinePoints) + "."};
+    return std::nullopt;
+}
+
+std::optional<SceneRefusal> CheckSpanBound()
+{
+    const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
+    if (needed > kMaxSpanEntries)
+        return SceneRefusal{"The triangle needs " + IntText(needed) + " span entries; the limit is "
+            + IntText(kMaxSpanEntries) + "."};
+    return std::nullopt;
+}
