@@ -1,0 +1,37 @@
+#include "ScanlineOrdering.h"
+
+#include "ScanlineSelection.h"
+#include "StageFile.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
+std::optional<FileError> WriteOrderFile(const std::vector<ScanPoint>& table, std::int32_t count)
+{
+    StageFile file("test.out");
+    const std::size_t n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScanPoint& point = table[i];
+        file.Append(" x = ");
+        file.AppendInt(point.x);
+        file.Append(", y = ");
+        file.AppendInt(point.y);
+        file.Append(", z = ");
+        file.AppendInt(point.z);
+        file.Append(", StRobu = ");
+        file.AppendInt(point.edge);
+        file.Append(" \n");
+    }
+    return file.Commit();
+}
+
+}  // namespace
+
+std::optional<FileError> OrderOutline(std::vector<ScanPoint>& table, std::int32_t& count)
+{
+    SelectScanlineOrder(table, count);
+    return WriteOrderFile(table, count);
+}
