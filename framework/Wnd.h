@@ -4,6 +4,9 @@
 
 #include "CmdTarget.h"
 
+#include <QString>
+
+class QImage;
 class QWidget;
 
 // Client rectangles and positions, in pixels.
@@ -22,13 +25,56 @@ struct CRect {
     int Height() const { return bottom - top; }
 };
 
+// How ShowWindow shows a window.
+enum : int { SW_HIDE = 0, SW_SHOW = 5 };
+
+// What RedrawWindow does.
+enum : unsigned {
+    RDW_INVALIDATE = 0x0001,
+    RDW_ERASE = 0x0004,
+    RDW_UPDATENOW = 0x0100,
+};
+
 class CWnd : public CCmdTarget {
 public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
+    // Destroying a CWnd destroys its widget, and with it the child widgets.
+    ~CWnd() override;
+
     QWidget* GetSafeHwnd() const { return m_hWnd; }
 
+    void SetWindowText(const QString& text);
+    QString GetWindowText() const;
+    void ShowWindow(int nCmdShow);
+    void UpdateWindow();  // paints what is pending now
+    CRect GetClientRect() const;
+
+    // Marks the whole window for repainting; with `erase` the client area
+    // is cleared to the background first.
+    void Invalidate(bool erase = true);
+    void RedrawWindow(unsigned flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+
+    // Routes a command as a menu item or an accelerator does: only when a
+    // handler exists is it run. Returns whether one ran.
+    bool OnCommand(unsigned nID);
+
+    // The image that client drawing contexts paint, or null for a window
+    // whose client area is not a drawing surface.
+    virtual QImage* ClientSurface();
+
+    // The widget calls this as Qt destroys it.
+    void OnWidgetDestroyed();
+
 protected:
+    // Clears the client area to the background and draws it again; what
+    // RDW_ERASE asks for. A plain window has nothing to clear.
+    virtual void EraseClient();
+
+    // Called after the widget is gone. Windows that the framework creates
+    // on the heap (frames, views) delete themselves here.
+    virtual void PostNcDestroy();
+
     QWidget* m_hWnd = nullptr;
 };

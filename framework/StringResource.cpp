@@ -1,0 +1,7 @@
+#include "StringResource.h"
+
+QString AfxLoadString(unsigned id)
+{
+    const char* text = AfxFindString(id);
+    return text != nullptr ? QString::fromUtf8(text) : QString();
+}

@@ -1,0 +1,16 @@
+// The string table: numbered texts of the program's resources.
+#pragma once
+
+#include <QString>
+
+struct StringResource {
+    unsigned id = 0;
+    const char* text = "";  // UTF-8
+};
+
+// The text of string `id`, or null when the table has none. Defined with
+// the table itself.
+const char* AfxFindString(unsigned id);
+
+// The text of string `id` as a QString; empty when the table has none.
+QString AfxLoadString(unsigned id);

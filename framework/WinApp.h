@@ -1,0 +1,49 @@
+// The application object: owns the Qt application, runs start-up, the event
+// loop and the ending, and is the last stop of command routing.
+#pragma once
+
+#include "CmdTarget.h"
+
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    // Without a name the application takes it from string
+    // AFX_IDS_APP_TITLE. There is one application object at a time.
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    // Makes the Qt application; AfxWinMain calls it before InitInstance.
+    void CreateQtApplication(int& argc, char** argv);
+    void DestroyQtApplication();
+    QApplication* GetQtApplication() const { return m_qtApplication.get(); }
+
+    // Start-up: true when the main window is up and the event loop is to
+    // run, false when the program is to end at once.
+    virtual bool InitInstance();
+    // The event loop; returns what ExitInstance returns.
+    virtual int Run();
+    // The ending; its result is the program's exit status.
+    virtual int ExitInstance();
+
+    CWnd* m_pMainWnd = nullptr;
+    QString m_pszAppName;
+
+private:
+    std::unique_ptr<QApplication> m_qtApplication;
+};
+
+// The program's entry: makes the Qt application, then InitInstance, Run and
+// ExitInstance of the application object. Returns the exit status.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,91 @@
+#include "Wnd.h"
+
+#include <QWidget>
+
+#include <utility>
+
+const CRuntimeClass CWnd::runtimeClass{"CWnd", nullptr, &CCmdTarget::runtimeClass};
+
+const CRuntimeClass* CWnd::GetRuntimeClass() const
+{
+    return &runtimeClass;
+}
+
+CWnd::~CWnd()
+{
+    delete std::exchange(m_hWnd, nullptr);
+}
+
+void CWnd::SetWindowText(const QString& text)
+{
+    if (m_hWnd != nullptr)
+        m_hWnd->setWindowTitle(text);
+}
+
+QString CWnd::GetWindowText() const
+{
+    return m_hWnd != nullptr ? m_hWnd->windowTitle() : QString();
+}
+
+void CWnd::ShowWindow(int nCmdShow)
+{
+    if (m_hWnd != nullptr)
+        m_hWnd->setVisible(nCmdShow != SW_HIDE);
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_hWnd != nullptr && m_hWnd->isVisible())
+        m_hWnd->repaint();
+}
+
+CRect CWnd::GetClientRect() const
+{
+    if (m_hWnd == nullptr)
+        return {};
+    return {0, 0, m_hWnd->width(), m_hWnd->height()};
+}
+
+void CWnd::Invalidate(bool erase)
+{
+    RedrawWindow(erase ? RDW_INVALIDATE | RDW_ERASE : RDW_INVALIDATE);
+}
+
+void CWnd::RedrawWindow(unsigned flags)
+{
+    if (m_hWnd == nullptr)
+        return;
+    if ((flags & RDW_ERASE) != 0)
+        EraseClient();
+    if ((flags & RDW_UPDATENOW) != 0)
+        UpdateWindow();
+    else if ((flags & RDW_INVALIDATE) != 0)
+        m_hWnd->update();
+}
+
+bool CWnd::OnCommand(unsigned nID)
+{
+    if (!OnCmdMsg(nID, CmdMode::Probe))
+        return false;
+    OnCmdMsg(nID, CmdMode::Execute);
+    return true;
+}
+
+QImage* CWnd::ClientSurface()
+{
+    return nullptr;
+}
+
+void CWnd::OnWidgetDestroyed()
+{
+    m_hWnd = nullptr;
+    PostNcDestroy();
+}
+
+void CWnd::EraseClient()
+{
+}
+
+void CWnd::PostNcDestroy()
+{
+}

@@ -1,0 +1,44 @@
+// Accelerator table 128 of the main frame: the framework's file and edit
+// keys. The program's own four commands have no keys.
+#include "AcceleratorResource.h"
+#include "FrameworkIds.h"
+#include "resource.h"
+
+#include <array>
+
+namespace {
+
+constexpr unsigned kCtrl = FVIRTKEY | FCONTROL;
+constexpr unsigned kShift = FVIRTKEY | FSHIFT;
+constexpr unsigned kAlt = FVIRTKEY | FALT;
+
+constexpr std::array kMainFrameKeys{
+    AcceleratorEntry{kCtrl, 'N', ID_FILE_NEW},
+    AcceleratorEntry{kCtrl, 'O', ID_FILE_OPEN},
+    AcceleratorEntry{kCtrl, 'S', ID_FILE_SAVE},
+    AcceleratorEntry{kCtrl, 'P', ID_FILE_PRINT},
+    AcceleratorEntry{kCtrl, 'Z', ID_EDIT_UNDO},
+    AcceleratorEntry{kCtrl, 'X', ID_EDIT_CUT},
+    AcceleratorEntry{kCtrl, 'C', ID_EDIT_COPY},
+    AcceleratorEntry{kCtrl, 'V', ID_EDIT_PASTE},
+    AcceleratorEntry{kAlt, VK_BACK, ID_EDIT_UNDO},
+    AcceleratorEntry{kShift, VK_DELETE, ID_EDIT_CUT},
+    AcceleratorEntry{kCtrl, VK_INSERT, ID_EDIT_COPY},
+    AcceleratorEntry{kShift, VK_INSERT, ID_EDIT_PASTE},
+    AcceleratorEntry{FVIRTKEY, VK_F6, ID_NEXT_PANE},
+    AcceleratorEntry{kShift, VK_F6, ID_PREV_PANE},
+};
+
+constexpr AcceleratorTable kMainFrameAccelerators{IDR_MAINFRAME, kMainFrameKeys};
+
+constexpr std::array kAcceleratorTables{&kMainFrameAccelerators};
+
+}  // namespace
+
+const AcceleratorTable* AfxFindAccelerators(unsigned id)
+{
+    for (const AcceleratorTable* table : kAcceleratorTables)
+        if (table->id == id)
+            return table;
+    return nullptr;
+}
