@@ -4,9 +4,12 @@
 // and removes the temporary.
 #pragma once
 
+#include "NumberText.h"
 #include "StageFault.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,4 +32,47 @@ public:
 
 private:
     // Implementation chosen by the owner of StageFile.cpp.
+
+    // The span file has a line of five numbers per pixel, so the appends
+    // are inline and take the slow path only when the buffer is full.
+    void AppendSlow(std::string_view text);
+    void MakeRoom();              // flushes (or, after a failure, discards) the buffer
+    void Flush();
+    bool OpenTemporary();
+    void WriteAll(const char* data, std::size_t size);
+    void Fail(std::string reason);
+    void CloseAndRemoveTemporary();
+
+    std::string m_fileName;
+    std::string m_temporaryName;  // empty until the temporary exists
+    int m_descriptor = -1;
+    bool m_finished = false;      // committed, or Commit() already reported
+    std::optional<FileError> m_failure;
+    std::unique_ptr<char[]> m_buffer;
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
 };
+
+inline void StageFile::Append(std::string_view text)
+{
+    if (text.size() <= static_cast<std::size_t>(m_end - m_cursor)) {
+        std::memcpy(m_cursor, text.data(), text.size());
+        m_cursor += text.size();
+    } else {
+        AppendSlow(text);
+    }
+}
+
+inline void StageFile::AppendInt(std::int64_t value)
+{
+    if (m_end - m_cursor < kMaxNumberText)
+        MakeRoom();
+    m_cursor = WriteInt(m_cursor, value);
+}
+
+inline void StageFile::AppendFixed6(double value)
+{
+    if (m_end - m_cursor < kMaxNumberText)
+        MakeRoom();
+    m_cursor = WriteFixed6(m_cursor, value);
+}

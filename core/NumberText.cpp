@@ -1,0 +1,155 @@
+#include "NumberText.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// "00", "01", ... "99": two digits per step halves the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+constexpr std::uint64_t kMillion = 1'000'000;
+
+// Below this magnitude a double times a million, rounded, fits comfortably
+// in 64 bits, so the six decimals can be worked out with integers alone.
+// The files hold pixel coordinates and intensities, far below it.
+constexpr double kFastFixedLimit = 4294967296.0;  // 2^32
+
+constexpr int kMantissaBits = 52;
+constexpr int kExponentBias = 1075;  // value = mantissa * 2^(exponent field - bias)
+
+int DecimalDigitCount(std::uint64_t value)
+{
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+void WriteTwoDigits(char* out, std::uint64_t pair)
+{
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * pair)], 2);
+}
+
+// Fills [out, end) with the decimal digits of value, right to left.
+void FillDigitsBackwards(char* out, char* end, std::uint64_t value)
+{
+    while (end - out >= 2) {
+        end -= 2;
+        WriteTwoDigits(end, value % 100);
+        value /= 100;
+    }
+    if (end != out)
+        *out = static_cast<char>('0' + value);
+}
+
+char* WriteUnsigned(char* out, std::uint64_t value)
+{
+    char* end = out + DecimalDigitCount(value);
+    FillDigitsBackwards(out, end, value);
+    return end;
+}
+
+char* WriteSixDecimals(char* out, std::uint64_t fraction)
+{
+    WriteTwoDigits(out, fraction / 10000);
+    WriteTwoDigits(out + 2, fraction / 100 % 100);
+    WriteTwoDigits(out + 4, fraction % 100);
+    return out + 6;
+}
+
+char* WriteText(char* out, const char* text)
+{
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
+}
+
+// The magnitude times a million, rounded to the nearest integer with ties
+// to even, worked out exactly from the double's mantissa and exponent.
+// Only for finite magnitudes below kFastFixedLimit.
+std::uint64_t ScaledMillionths(double magnitude)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int exponentField = static_cast<int>(bits >> kMantissaBits);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << kMantissaBits) - 1);
+    int exponent = 1 - kExponentBias;  // denormals
+    if (exponentField != 0) {
+        mantissa |= std::uint64_t{1} << kMantissaBits;
+        exponent = exponentField - kExponentBias;
+    }
+    const UInt128 scaled = UInt128{mantissa} * kMillion;
+    if (exponent >= 0)
+        return static_cast<std::uint64_t>(scaled << exponent);
+
+    // scaled is below 2^73, so from a shift of 75 on it is less than a
+    // quarter of the unit being rounded to and the result is 0. Stopping
+    // there also keeps every shift below the width of the type.
+    const int shift = -exponent;
+    if (shift >= 75)
+        return 0;
+    const UInt128 one = UInt128{1} << shift;
+    const UInt128 half = one >> 1;
+    auto quotient = static_cast<std::uint64_t>(scaled >> shift);
+    const UInt128 remainder = scaled & (one - 1);
+    if (remainder > half || (remainder == half && (quotient & 1) != 0))
+        ++quotient;
+    return quotient;
+}
+
+// glibc writes NaN and the infinities in lower case with the sign bit's
+// sign; other libraries differ, so they are written here.
+char* WriteNonFinite(char* out, double value)
+{
+    if (std::signbit(value))
+        *out++ = '-';
+    return WriteText(out, value != value ? "nan" : "inf");
+}
+
+}  // namespace
+
+char* WriteInt(char* out, std::int64_t value)
+{
+    auto magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        // Unsigned negation also holds the magnitude of INT64_MIN.
+        magnitude = 0 - magnitude;
+    }
+    return WriteUnsigned(out, magnitude);
+}
+
+char* WriteFixed6(char* out, double value)
+{
+    if (!std::isfinite(value))
+        return WriteNonFinite(out, value);
+
+    const double magnitude = std::fabs(value);
+    if (magnitude >= kFastFixedLimit) {
+        // Rare in the files; the library's conversion is exact as well.
+        return std::to_chars(out, out + kMaxNumberText, value, std::chars_format::fixed, 6).ptr;
+    }
+
+    // The sign is the sign bit's, as printf writes it: -0.0 and a small
+    // negative value that rounds to zero both give "-0.000000".
+    if (std::signbit(value))
+        *out++ = '-';
+    const std::uint64_t millionths = ScaledMillionths(magnitude);
+    out = WriteUnsigned(out, millionths / kMillion);
+    *out++ = '.';
+    return WriteSixDecimals(out, millionths % kMillion);
+}

@@ -1,0 +1,195 @@
+#include "StageFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Large enough that the span file of a big triangle needs only a few dozen
+// writes, small enough not to matter beside the tables.
+constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+// A temporary name is tried with this many counters before giving up; more
+// than a few only happen when stale temporaries of an earlier process with
+// the same id are lying about.
+constexpr int kTemporaryNameAttempts = 100;
+
+std::string DirectoryPart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseNamePart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A hidden name beside the target that no other process and no other
+// StageFile of this process uses: the process id and a counter.
+std::string TemporaryName(const std::string& target, int counter)
+{
+    return DirectoryPart(target) + "." + BaseNamePart(target) + "." + std::to_string(getpid()) + "." +
+           std::to_string(counter);
+}
+
+// Why the target must be left alone, or nothing when it may be replaced.
+// A link is never replaced: whatever it points to was put there on purpose,
+// and the program writes only plain files of its own.
+std::optional<std::string> ReasonToLeaveTarget(const std::string& target)
+{
+    struct stat status {};
+    if (lstat(target.c_str(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+    if (S_ISLNK(status.st_mode))
+        return "is a symbolic link";
+    if (S_ISDIR(status.st_mode))
+        return std::strerror(EISDIR);
+    if (access(target.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+StageFile::StageFile(std::string fileName)
+    : m_fileName(std::move(fileName))
+    , m_buffer(new char[kBufferSize])
+    , m_cursor(m_buffer.get())
+    , m_end(m_buffer.get() + kBufferSize)
+{
+}
+
+StageFile::~StageFile()
+{
+    CloseAndRemoveTemporary();
+}
+
+void StageFile::AppendSlow(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t room = static_cast<std::size_t>(m_end - m_cursor);
+        const std::size_t part = std::min(room, text.size());
+        std::memcpy(m_cursor, text.data(), part);
+        m_cursor += part;
+        text.remove_prefix(part);
+        if (!text.empty())
+            MakeRoom();
+    }
+}
+
+void StageFile::MakeRoom()
+{
+    // After a failure or after Commit() the text has nowhere to go; it is
+    // dropped so that the callers' loops can run on without checking.
+    if (!m_failure && !m_finished)
+        Flush();
+    m_cursor = m_buffer.get();
+}
+
+void StageFile::Flush()
+{
+    const char* start = m_buffer.get();
+    const auto size = static_cast<std::size_t>(m_cursor - start);
+    m_cursor = m_buffer.get();
+    if (m_descriptor < 0 && !OpenTemporary())
+        return;
+    WriteAll(start, size);
+}
+
+bool StageFile::OpenTemporary()
+{
+    if (const auto reason = ReasonToLeaveTarget(m_fileName)) {
+        Fail(*reason);
+        return false;
+    }
+    for (int counter = 0; counter < kTemporaryNameAttempts; ++counter) {
+        std::string name = TemporaryName(m_fileName, counter);
+        int descriptor = -1;
+        do {
+            // 0666 lets the umask decide, so the file ends up with the
+            // permissions any new file of the user gets.
+            descriptor = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        } while (descriptor < 0 && errno == EINTR);
+        if (descriptor >= 0) {
+            m_descriptor = descriptor;
+            m_temporaryName = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Fail(std::strerror(errno));
+    return false;
+}
+
+void StageFile::WriteAll(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(m_descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            // A regular file that takes nothing is full.
+            Fail(std::strerror(written == 0 ? ENOSPC : errno));
+            return;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void StageFile::Fail(std::string reason)
+{
+    if (!m_failure)
+        m_failure = FileError{m_fileName, std::move(reason)};
+    CloseAndRemoveTemporary();
+}
+
+void StageFile::CloseAndRemoveTemporary()
+{
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+        m_descriptor = -1;
+    }
+    if (!m_temporaryName.empty()) {
+        unlink(m_temporaryName.c_str());
+        m_temporaryName.clear();
+    }
+}
+
+std::optional<FileError> StageFile::Commit()
+{
+    if (m_finished)
+        return m_failure;
+    if (!m_failure) {
+        // This opens the temporary even when nothing was appended: an
+        // empty file still replaces the old one.
+        Flush();
+    }
+    m_finished = true;
+    if (m_failure)
+        return m_failure;
+
+    // No fsync: the rename is what makes the replacement whole, and the
+    // files are inspected right away, not kept through a power cut.
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (close(descriptor) != 0) {
+        Fail(std::strerror(errno));
+        return m_failure;
+    }
+    if (rename(m_temporaryName.c_str(), m_fileName.c_str()) != 0) {
+        Fail(std::strerror(errno));
+        return m_failure;
+    }
+    m_temporaryName.clear();
+    return std::nullopt;
+}
