@@ -1,0 +1,25 @@
+#include "InputCommand.h"
+
+#include "Scene.h"
+#include "VnosDlg.h"
+
+namespace {
+
+// The colour stays in the record, where the pen ramp reads it.
+void CopyRecordIntoScene(const InputRecord& record)
+{
+    g_vertex[1] = {record.x1, record.y1, record.z1};
+    g_vertex[2] = {record.x2, record.y2, record.z2};
+    g_vertex[3] = {record.x3, record.y3, record.z3};
+    g_light = {record.lx, record.ly, record.lz};
+}
+
+}  // namespace
+
+void RunInputCommand()
+{
+    CVnosDlg dialog;
+    dialog.DoModal();
+    if (g_input != nullptr)
+        CopyRecordIntoScene(*g_input);
+}
