@@ -1,0 +1,330 @@
+#include "StageFile.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// More than the writer's buffer holds, so that text goes to the disk
+// before Commit() runs.
+constexpr std::size_t kSeveralBuffers = 3 << 20;
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Everything under a directory: each entry's kind and its content or the
+// place a link points to. Two snapshots that compare equal mean nothing was
+// written, replaced or left behind.
+std::map<std::string, std::string> Snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_symlink())
+            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            entries[name] = "directory";
+        else
+            entries[name] = "file: " + ReadFileText(entry.path());
+    }
+    return entries;
+}
+
+// A few megabytes of span-like lines, to go through several buffer fills
+// and through the slow path of the appends.
+void AppendManyLines(StageFile& file)
+{
+    for (std::int64_t i = 0; static_cast<std::size_t>(i) < kSeveralBuffers / 20; ++i) {
+        file.Append(" \t ");
+        file.AppendInt(i);
+        file.Append(" \t ");
+        file.AppendFixed6(static_cast<double>(i) / 7);
+        file.Append("   \n");
+    }
+    file.Append(std::string(kSeveralBuffers, 'x'));
+}
+
+struct FaultCase {
+    const char* what;
+    const char* target;
+    std::function<void()> arrange;  // runs in a fresh working directory
+    const char* reason;
+};
+
+// The case's directory is exactly as it was arranged after a short file
+// that fails in Commit() and after a long one that fails while appending.
+void ExpectRefusedAndUntouched(const FaultCase& fault)
+{
+    for (bool longText : {false, true}) {
+        SCOPED_TRACE(std::string(fault.what) + (longText ? ", long text" : ", short text"));
+        TemporaryWorkingDirectory directory;
+        fault.arrange();
+        const auto before = Snapshot(directory.Path());
+
+        StageFile file(fault.target);
+        file.Append("new\n");
+        if (longText)
+            AppendManyLines(file);
+        const std::optional<FileError> error = file.Commit();
+
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->fileName, fault.target);
+        EXPECT_EQ(error->reason, fault.reason);
+        EXPECT_EQ(Snapshot(directory.Path()), before);
+    }
+}
+
+std::string ReasonOf(int error)
+{
+    return std::strerror(error);
+}
+
+// Makes the process's decimal point a comma for its lifetime, if the
+// machine has such a locale.
+class CommaLocale {
+public:
+    CommaLocale()
+        : m_previous(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        for (const char* name : {"sl_SI.UTF-8", "sl_SI.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr && std::strcmp(localeconv()->decimal_point, ",") == 0) {
+                m_active = true;
+                return;
+            }
+        }
+        std::setlocale(LC_NUMERIC, m_previous.c_str());
+    }
+
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    bool m_active = false;
+};
+
+// A tiny file system of its own, unmounted again however the test ends.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(fs::path path)
+        : m_path(std::move(path))
+    {
+        fs::create_directory(m_path);
+        m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", 0, "size=64k") == 0;
+        m_error = errno;
+    }
+
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount2(m_path.c_str(), MNT_DETACH);
+    }
+
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    int Error() const { return m_error; }
+
+private:
+    fs::path m_path;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
+}  // namespace
+
+class StageFileTest : public ::testing::Test {
+protected:
+    TemporaryWorkingDirectory m_directory;
+};
+
+TEST_F(StageFileTest, ReplacesTheOldFileWholeWithTheUsualPermissions)
+{
+    fs::create_directory("sub");
+    for (const char* target : {"koncni.out", "sub/int1.out"}) {
+        SCOPED_TRACE(target);
+        WriteText(target, "an older and much longer content\n");
+        StageFile file(target);
+        file.Append("x = ");
+        file.AppendInt(-7);
+        file.Append(", I = ");
+        file.AppendFixed6(0.5);
+        file.Append("\n");
+        ASSERT_EQ(file.Commit(), std::nullopt);
+        EXPECT_EQ(ReadFileText(target), "x = -7, I = 0.500000\n");
+    }
+    EXPECT_EQ(Snapshot(m_directory.Path()).size(), 3u) << "a temporary was left behind";
+
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat("koncni.out", &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(StageFileTest, CommitWithoutTextLeavesAnEmptyFile)
+{
+    WriteText("test.out", "old\n");
+    StageFile file("test.out");
+    ASSERT_EQ(file.Commit(), std::nullopt);
+    EXPECT_EQ(Snapshot(m_directory.Path()), (std::map<std::string, std::string>{{"test.out", "file: "}}));
+}
+
+TEST_F(StageFileTest, WritesAFileOfSeveralBufferFillsExactly)
+{
+    std::string expected;
+    StageFile file("koncni.out");
+    char line[64];
+    for (int i = 1; expected.size() < kSeveralBuffers; ++i) {
+        const double intensity = static_cast<double>(i % 1000) / 999 - 0.25;
+        std::snprintf(line, sizeof line, " \t %i \t %i \t  %i \t %f   \n", i, i % 1920, -i, intensity);
+        expected += line;
+        file.Append(" \t ");
+        file.AppendInt(i);
+        file.Append(" \t ");
+        file.AppendInt(i % 1920);
+        file.Append(" \t  ");
+        file.AppendInt(-i);
+        file.Append(" \t ");
+        file.AppendFixed6(intensity);
+        file.Append("   \n");
+    }
+    // One piece larger than the buffer, which must be split across fills.
+    const std::string block(kSeveralBuffers, 'b');
+    expected += block;
+    file.Append(block);
+
+    ASSERT_EQ(file.Commit(), std::nullopt);
+    EXPECT_TRUE(ReadFileText("koncni.out") == expected) << "the file differs from what printf writes";
+}
+
+TEST(StageFileFaults, LeavesEverythingAsItWasWhenTheTargetCannotBeReplaced)
+{
+    const FaultCase faults[] = {
+        {"a directory in its place", "koncni.out",
+         [] {
+             fs::create_directory("koncni.out");
+             WriteText("koncni.out/kept", "kept\n");
+         },
+         "Is a directory"},
+        {"a link to another file in its place", "koncni.out",
+         [] {
+             WriteText("elsewhere.txt", "not ours\n");
+             fs::create_symlink("elsewhere.txt", "koncni.out");
+         },
+         "is a symbolic link"},
+        {"a link to nowhere in its place", "koncni.out", [] { fs::create_symlink("nowhere.txt", "koncni.out"); },
+         "is a symbolic link"},
+        {"a missing directory", "missing/koncni.out", [] {}, "No such file or directory"},
+        {"a file where its directory should be", "plain/koncni.out", [] { WriteText("plain", "plain\n"); },
+         "Not a directory"},
+    };
+    for (const FaultCase& fault : faults)
+        ExpectRefusedAndUntouched(fault);
+}
+
+TEST(StageFileFaults, LeavesEverythingAsItWasWhenPermissionIsDenied)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, where permission bits do not refuse anything";
+    const FaultCase faults[] = {
+        {"a read-only file", "koncni.out",
+         [] {
+             WriteText("koncni.out", "old\n");
+             fs::permissions("koncni.out", fs::perms::owner_read);
+         },
+         "Permission denied"},
+        {"a read-only directory", "locked/koncni.out",
+         [] {
+             fs::create_directory("locked");
+             WriteText("locked/koncni.out", "old\n");
+             fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "Permission denied"},
+    };
+    for (const FaultCase& fault : faults)
+        ExpectRefusedAndUntouched(fault);
+}
+
+TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem small(m_directory.Path() / "small");
+    if (!small.Mounted())
+        GTEST_SKIP() << "could not mount a small file system: " << ReasonOf(small.Error());
+
+    WriteText("small/koncni.out", "old\n");
+    // Too much for the file system both within one buffer (fails in
+    // Commit) and over several (fails while appending).
+    for (std::size_t size : {std::size_t{256} << 10, kSeveralBuffers}) {
+        SCOPED_TRACE(size);
+        StageFile file("small/koncni.out");
+        file.Append(std::string(size, 'x'));
+        const std::optional<FileError> error = file.Commit();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->fileName, "small/koncni.out");
+        EXPECT_EQ(error->reason, ReasonOf(ENOSPC));
+        EXPECT_EQ(Snapshot("small"), (std::map<std::string, std::string>{{"koncni.out", "file: old\n"}}));
+    }
+}
+
+TEST_F(StageFileTest, RemovesTheTemporaryWhenNotCommitted)
+{
+    WriteText("koncni.out", "old\n");
+    {
+        StageFile file("koncni.out");
+        AppendManyLines(file);
+    }
+    EXPECT_EQ(Snapshot(m_directory.Path()), (std::map<std::string, std::string>{{"koncni.out", "file: old\n"}}));
+}
+
+TEST_F(StageFileTest, NeitherFollowsNorReusesALeftoverTemporaryName)
+{
+    // What a crashed earlier process with the same id could have left, or
+    // someone could have planted: the first temporary name as a link.
+    const std::string leftover = ".koncni.out." + std::to_string(getpid()) + ".0";
+    fs::create_symlink("victim", leftover);
+
+    StageFile file("koncni.out");
+    file.Append("new\n");
+    ASSERT_EQ(file.Commit(), std::nullopt);
+    EXPECT_EQ(Snapshot(m_directory.Path()),
+              (std::map<std::string, std::string>{{leftover, "link to victim"}, {"koncni.out", "file: new\n"}}));
+}
+
+TEST_F(StageFileTest, WritesAPointAsTheDecimalSeparatorInACommaLocale)
+{
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    StageFile file("int1.out");
+    file.AppendFixed6(0.297804);
+    ASSERT_EQ(file.Commit(), std::nullopt);
+    EXPECT_EQ(ReadFileText("int1.out"), "0.297804");
+}
