@@ -1,15 +1,18 @@
 #include "ScanlineSelection.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 // The selection fills one slot after another. Each slot takes, among the
 // points it may take, the one with the smallest row, the first in table
 // order on a tie. With A the previous slot, a point may be taken when its
 // column differs from A's and either its row lies below A's (the next row)
 // or it lies on A's row and that row is not paired yet (A's partner). The
-// partner lies higher, so it wins whenever it exists. Rows at the lowest
+// partner lies higher, so it wins whenever it exists. Points on the lowest
 // row are never taken, and the first slot that finds nothing ends the
 // table: it keeps the lowest point unless that point repeats A's column.
 //
@@ -28,7 +31,7 @@ public:
         m_keys.resize(count);
         for (std::size_t i = 0; i < count; ++i)
             m_keys[i] = (std::uint64_t{OrderedRow(table[i].y)} << 32) | i;
-        std::sort(m_keys.begin(), m_keys.end());
+        SortByRow();
 
         m_rowStart.reserve(count + 1);
         for (std::size_t k = 0; k < count; ++k) {
@@ -60,6 +63,29 @@ private:
     static std::uint32_t OrderedRow(std::int32_t row)
     {
         return static_cast<std::uint32_t>(row) ^ 0x8000'0000u;
+    }
+
+    // The keys start in table order, so a stable sort by row alone leaves
+    // each row in table order. A radix sort over the row's four bytes, least
+    // significant first, keeps the whole linear; a byte that every row
+    // shares (the high ones, for an outline of a window) costs one count.
+    void SortByRow()
+    {
+        std::vector<std::uint64_t> scratch(m_keys.size());
+        for (int shift = 32; shift < 64; shift += 8) {
+            const auto digit = [shift](std::uint64_t key) { return (key >> shift) & 0xFFu; };
+            std::array<std::size_t, 256> position{};
+            for (const std::uint64_t key : m_keys)
+                ++position[digit(key)];
+            if (position[digit(m_keys.front())] == m_keys.size())
+                continue;
+            std::size_t start = 0;
+            for (std::size_t& slot : position)
+                start += std::exchange(slot, start);
+            for (const std::uint64_t key : m_keys)
+                scratch[position[digit(key)]++] = key;
+            m_keys.swap(scratch);
+        }
     }
 
     std::uint64_t RowKey(std::size_t k) const { return m_keys[k] >> 32; }
