@@ -10,6 +10,9 @@
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+// Without a screen (never the case while a dialog can be shown), the
+// resolution the dialogs were designed at.
+constexpr double kDesignDotsPerInch = 96.0;
 
 void SubstituteMissingFonts()
 {
@@ -21,12 +24,12 @@ void SubstituteMissingFonts()
     static_cast<void>(done);
 }
 
-// A whole number of pixels, as the original dialogs got: their layout in
-// dialog units was made for fonts of whole-pixel heights.
+// A whole number of pixels: layouts in dialog units were made for fonts of
+// whole-pixel heights.
 int PointsToPixels(int points)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : kDesignDotsPerInch;
     return static_cast<int>(std::lround(points * dotsPerInch / kPointsPerInch));
 }
 

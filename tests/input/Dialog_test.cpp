@@ -5,6 +5,7 @@
 #include "DialogTemplate.h"
 #include "IconResource.h"
 #include "ModalDriver.h"
+#include "StandInMainWindow.h"
 #include "UserActions.h"
 
 #include "AppGlobals.h"
@@ -154,34 +155,21 @@ TEST_F(DialogTest, AnUnknownTemplateShowsNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// Stands for the main window: a plain top-level widget it owns, placed
-// away from the screen's centre (the offscreen screen is 800 x 600) and
-// large enough that the dialog centred on it stays on the screen.
-class OwnerWindow : public CWnd {
-public:
-    OwnerWindow()
-    {
-        m_hWnd = new QWidget;
-        m_hWnd->setGeometry(120, 200, 660, 380);
-        m_hWnd->show();
-    }
-};
-
-TEST_F(DialogTest, ADialogIsCentredOnItsOwner)
+TEST_F(DialogTest, ADialogBelongsToTheMainWindowAndIsCentredOnIt)
 {
-    OwnerWindow owner;
-    CDialog dialog(IDD_VNOS, &owner);
+    StandInMainWindow mainWindow;
+    CDialog dialog(IDD_VNOS);
     QPoint dialogCentre;
-    QWidget* parent = nullptr;
+    QWidget* owner = nullptr;
     RunDialog(dialog, m_driver, [&](CDialog&, QDialog& window) {
         dialogCentre = window.frameGeometry().center();
-        parent = window.parentWidget();
+        owner = window.parentWidget();
         window.close();
     });
-    const QPoint ownerCentre = owner.GetSafeHwnd()->frameGeometry().center();
-    EXPECT_EQ(parent, owner.GetSafeHwnd());
-    EXPECT_LE(std::abs(dialogCentre.x() - ownerCentre.x()), 1);
-    EXPECT_LE(std::abs(dialogCentre.y() - ownerCentre.y()), 1);
+    const QPoint mainCentre = mainWindow.Widget()->frameGeometry().center();
+    EXPECT_EQ(owner, mainWindow.Widget());
+    EXPECT_LE(std::abs(dialogCentre.x() - mainCentre.x()), 1);
+    EXPECT_LE(std::abs(dialogCentre.y() - mainCentre.y()), 1);
 }
 
 // Escape and the close box go through OnCancel, so a dialog that does not

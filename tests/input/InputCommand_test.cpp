@@ -2,6 +2,7 @@
 // light into the scene, whether the user confirmed or cancelled.
 #include "InputCommand.h"
 #include "ModalDriver.h"
+#include "StandInMainWindow.h"
 
 #include "AppGlobals.h"
 #include "Scene.h"
@@ -57,6 +58,7 @@ protected:
     InputRecord* m_previousInput;
     std::array<Vec3, 4> m_previousVertex;
     Vec3 m_previousLight;
+    StandInMainWindow m_mainWindow;
     ModalDriver m_driver;
 };
 

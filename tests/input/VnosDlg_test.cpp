@@ -1,6 +1,7 @@
 // The input dialog, driven as a user drives it: typing into the edits and
 // pressing OK, Enter, Cancel and Escape.
 #include "ModalDriver.h"
+#include "StandInMainWindow.h"
 #include "UserActions.h"
 #include "VnosDlg.h"
 
@@ -112,6 +113,7 @@ protected:
 
     InputRecord m_record = kEarlier;
     InputRecord* m_previous;
+    StandInMainWindow m_mainWindow;
     ModalDriver m_driver;
 };
 
