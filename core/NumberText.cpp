@@ -30,14 +30,23 @@ constexpr double kFastFixedLimit = 4294967296.0;  // 2^32
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // value = mantissa * 2^(exponent field - bias)
 
+// 1, 10, 100, ... 10^19: the smallest number of each digit count.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Without a loop of divisions: the bit length gives the digit count or one
+// more (1233 / 4096 is just above log10(2)), and one comparison settles it.
 int DecimalDigitCount(std::uint64_t value)
 {
-    int count = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++count;
-    }
-    return count;
+    const int estimate = (static_cast<int>(std::bit_width(value | 1)) * 1233) >> 12;
+    return estimate + 1 - ((value | 1) < kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
 void WriteTwoDigits(char* out, std::uint64_t pair)
@@ -59,16 +68,30 @@ void FillDigitsBackwards(char* out, char* end, std::uint64_t value)
 
 char* WriteUnsigned(char* out, std::uint64_t value)
 {
+    // The whole part of an intensity is nearly always one digit.
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
     char* end = out + DecimalDigitCount(value);
     FillDigitsBackwards(out, end, value);
     return end;
 }
 
+// The fraction, below a million, as fraction / 10^4 in fixed point with 32
+// fractional bits: each pair of digits is then the whole part of the
+// number, and multiplying what is left by 100 brings up the next pair. The
+// multiplier, 2^32 / 10^4 rounded up, is exact for every fraction below a
+// million, which costs three multiplications instead of six divisions.
 char* WriteSixDecimals(char* out, std::uint64_t fraction)
 {
-    WriteTwoDigits(out, fraction / 10000);
-    WriteTwoDigits(out + 2, fraction / 100 % 100);
-    WriteTwoDigits(out + 4, fraction % 100);
+    constexpr int kPointBits = 32;
+    constexpr std::uint64_t kWholeMask = (std::uint64_t{1} << kPointBits) - 1;
+    std::uint64_t fixed = fraction * ((std::uint64_t{1} << kPointBits) / 10000 + 1);
+    for (int pair = 0; pair < 3; ++pair) {
+        WriteTwoDigits(out + 2 * pair, fixed >> kPointBits);
+        fixed = (fixed & kWholeMask) * 100;
+    }
     return out + 6;
 }
 
@@ -104,11 +127,13 @@ std::uint64_t ScaledMillionths(double magnitude)
         return 0;
     const UInt128 one = UInt128{1} << shift;
     const UInt128 half = one >> 1;
-    auto quotient = static_cast<std::uint64_t>(scaled >> shift);
+    const auto quotient = static_cast<std::uint64_t>(scaled >> shift);
     const UInt128 remainder = scaled & (one - 1);
-    if (remainder > half || (remainder == half && (quotient & 1) != 0))
-        ++quotient;
-    return quotient;
+    // Ties go to the even neighbour: adding the quotient's lowest bit turns
+    // "more than half, or exactly half with an odd quotient" into one
+    // comparison, which compiles without a branch on random digits.
+    const bool roundsUp = remainder + (quotient & 1) > half;
+    return quotient + (roundsUp ? 1 : 0);
 }
 
 // glibc writes NaN and the infinities in lower case with the sign bit's

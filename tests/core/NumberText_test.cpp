@@ -201,6 +201,10 @@ TEST(WriteFixed6, AgreesWithPrintfOnTheHardCases)
         const std::uint64_t k = random() >> (64 - bits);
         comparison.CheckAround((static_cast<double>(k) + 0.5) / 1e6);
     }
+
+    // Every six-digit fraction once, away from its rounding boundaries.
+    for (int k = 0; k < 1000000; ++k)
+        comparison.Check((k + 0.25) / 1e6);
     EXPECT_EQ(comparison.Failures(), 0);
 }
 
