@@ -1,6 +1,8 @@
 #include "WinApp.h"
 
 #include "AppGlobals.h"
+#include "CommandLineInfo.h"
+#include "DocTemplate.h"
 #include "FrameworkIds.h"
 #include "StringResource.h"
 #include "Wnd.h"
@@ -34,8 +36,56 @@ CWinApp::CWinApp(const char* appName)
 
 CWinApp::~CWinApp()
 {
+    m_templates.clear();
     if (CurrentApp() == this)
         CurrentApp() = nullptr;
+}
+
+// The application object answers none of the standard commands itself; a
+// program's application lists those it wants, such as File New.
+const AFX_MSGMAP CWinApp::messageMap{&CCmdTarget::messageMap, {}};
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const
+{
+    return &messageMap;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    m_templates.emplace_back(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetFirstDocTemplate() const
+{
+    return m_templates.empty() ? nullptr : m_templates.front().get();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const
+{
+    // FIXME: file names and the framework's switches are not read yet;
+    // every start is a start without arguments.
+    rCmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnCmdMsg(ID_FILE_NEW, CmdMode::Execute);
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        // FIXME: comes with the file commands.
+        return false;
+    case CCommandLineInfo::FileNothing:
+        return false;
+    }
+    return false;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (CDocTemplate* docTemplate = GetFirstDocTemplate())
+        docTemplate->OpenDocumentFile(QString());
 }
 
 void CWinApp::CreateQtApplication(int& argc, char** argv)
@@ -46,6 +96,8 @@ void CWinApp::CreateQtApplication(int& argc, char** argv)
 
 void CWinApp::DestroyQtApplication()
 {
+    // Windows cannot outlive Qt.
+    m_templates.clear();
     m_qtApplication.reset();
 }
 
@@ -56,9 +108,11 @@ bool CWinApp::InitInstance()
 
 int CWinApp::Run()
 {
-    if (m_pMainWnd == nullptr)
-        return ExitInstance();
-    QApplication::exec();
+    if (m_pMainWnd != nullptr)
+        QApplication::exec();
+    // Closing the main window destroys it only once the event loop runs
+    // again; the loop has ended, so what is left goes now.
+    m_templates.clear();
     return ExitInstance();
 }
 

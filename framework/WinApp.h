@@ -7,9 +7,12 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class QApplication;
+class CCommandLineInfo;
+class CDocTemplate;
 class CWnd;
+class QApplication;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -37,10 +40,30 @@ public:
     // The ending; its result is the program's exit status.
     virtual int ExitInstance();
 
+    // Registers a template; the application owns it from then on.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocTemplate* GetFirstDocTemplate() const;
+
+    // Fills rCmdInfo from the program's arguments. Without arguments the
+    // command is FileNew.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo) const;
+    // Carries out the command line's command through the application's
+    // routing. False when the program is to end.
+    bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // File New: a new document in the first template.
+    void OnFileNew();
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
     CWnd* m_pMainWnd = nullptr;
     QString m_pszAppName;
 
 private:
+    // Before the Qt application: windows and their documents go while Qt
+    // is still there.
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<QApplication> m_qtApplication;
 };
 

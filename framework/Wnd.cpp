@@ -71,13 +71,16 @@ bool CWnd::OnCommand(unsigned nID)
     return true;
 }
 
-QImage* CWnd::ClientSurface()
+Surface* CWnd::ClientSurface()
 {
     return nullptr;
 }
 
 void CWnd::OnWidgetDestroyed()
 {
+    // A CWnd that destroys its own widget has let go of it first.
+    if (m_hWnd == nullptr)
+        return;
     m_hWnd = nullptr;
     PostNcDestroy();
 }

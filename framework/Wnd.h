@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class QImage;
+class Surface;
 class QWidget;
 
 // Client rectangles and positions, in pixels.
@@ -62,9 +62,11 @@ public:
 
     // The image that client drawing contexts paint, or null for a window
     // whose client area is not a drawing surface.
-    virtual QImage* ClientSurface();
+    virtual Surface* ClientSurface();
 
-    // The widget calls this as Qt destroys it.
+    // The widget calls this as it is destroyed. When Qt destroyed it (a
+    // closed window, a destroyed parent), the CWnd lets go of it and runs
+    // PostNcDestroy.
     void OnWidgetDestroyed();
 
 protected:

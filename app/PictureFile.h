@@ -1,0 +1,13 @@
+// Saving the client area as a PNG file that is replaced whole or not at all.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QImage;
+
+// Writes `image` to a temporary file beside `path` and renames it over
+// `path`. A symbolic link in the file's place is refused rather than
+// followed. Returns why the picture could not be written, if it could not;
+// the previous file is then unchanged.
+std::optional<std::string> SavePicture(const QImage& image, const std::string& path);

@@ -1,0 +1,212 @@
+#include "RenderMode.h"
+
+#include "CommandReport.h"
+#include "DocTemplate.h"
+#include "FrameWnd.h"
+#include "PictureFile.h"
+#include "RenderOptions.h"
+#include "Scene.h"
+#include "Surface.h"
+#include "Tintrax.h"
+#include "TintraxView.h"
+#include "WorkBound.h"
+#include "resource.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The stage files each command writes, in the order it writes them.
+constexpr std::array<const char*, 3> kOutlineCommandFiles{"Tintrax.out", "int1.out", "test.out"};
+constexpr std::array<const char*, 1> kShadingCommandFiles{"koncni.out"};
+
+// What the two commands and the pictures came to.
+struct RenderOutcome {
+    bool refused = false;
+    bool writeFailed = false;
+    std::vector<std::string> failedFiles;
+    std::vector<std::string> filesWritten;
+};
+
+// As the input command does: the vertices and the light go into the scene,
+// the colour stays in the record for the pen ramp.
+void CopyRecordIntoScene(const InputRecord& record)
+{
+    g_vertex[1] = {record.x1, record.y1, record.z1};
+    g_vertex[2] = {record.x2, record.y2, record.z2};
+    g_vertex[3] = {record.x3, record.y3, record.z3};
+    g_light = {record.lx, record.ly, record.lz};
+}
+
+// The points the tracer appends for the scene: one per row crossed by each
+// edge, as the work bound counts them.
+std::int64_t TracedPointCount()
+{
+    return OutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y) + OutlinePointsNeeded(g_vertex[2].y, g_vertex[3].y)
+        + OutlinePointsNeeded(g_vertex[3].y, g_vertex[1].y);
+}
+
+// The pens the shading painted with, after clamping, as a set.
+std::bitset<CTintraxView::kPenCount> PensUsed()
+{
+    std::bitset<CTintraxView::kPenCount> used;
+    for (std::int32_t i = 1; i <= g_spanCount; ++i) {
+        const std::int32_t pen = PenNumber(g_spans[static_cast<std::size_t>(i)].intensity);
+        used.set(static_cast<std::size_t>(std::clamp(pen, 0, CTintraxView::kPenCount - 1)));
+    }
+    return used;
+}
+
+std::string PensUsedText()
+{
+    const auto used = PensUsed();
+    if (used.none())
+        return "none";
+    int lowest = CTintraxView::kPenCount;
+    int highest = -1;
+    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen) {
+        if (used.test(static_cast<std::size_t>(pen))) {
+            lowest = std::min(lowest, pen);
+            highest = std::max(highest, pen);
+        }
+    }
+    return std::to_string(used.count()) + " (" + std::to_string(lowest) + " to " + std::to_string(highest) + ")";
+}
+
+template <std::size_t count>
+void NoteStageFiles(const std::array<const char*, count>& files, RenderOutcome& outcome)
+{
+    for (const char* file : files)
+        if (std::find(outcome.failedFiles.begin(), outcome.failedFiles.end(), file) == outcome.failedFiles.end())
+            outcome.filesWritten.emplace_back(file);
+}
+
+void SaveClientArea(CTintraxView& view, const std::string& path, RenderOutcome& outcome)
+{
+    if (const auto error = SavePicture(view.ClientSurface()->Image(), path)) {
+        std::cerr << "tintrax: " << *error << "\n";
+        outcome.writeFailed = true;
+        return;
+    }
+    outcome.filesWritten.push_back(path);
+}
+
+// The frame lays its client area out only once it is shown; it is resized
+// until the view has exactly the size asked for.
+bool GiveClientSize(CFrameWnd& frame, CTintraxView& view, int width, int height)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        frame.SetClientSize(width, height);
+        QApplication::processEvents();
+        const CRect client = view.GetClientRect();
+        if (client.Width() == width && client.Height() == height)
+            return true;
+    }
+    return false;
+}
+
+void PrintSummary(std::int64_t traced, std::int32_t ordered, const RenderOutcome& outcome)
+{
+    std::string files;
+    for (const std::string& file : outcome.filesWritten)
+        files += (files.empty() ? "" : ", ") + file;
+    std::cout << "Outline points: " << traced << "\n"
+              << "Ordered points: " << ordered << "\n"
+              << "Span pixels: " << g_spanCount << "\n"
+              << "Pens used: " << PensUsedText() << "\n"
+              << "Files written: " << (files.empty() ? "none" : files) << "\n";
+}
+
+int ExitStatus(const RenderOutcome& outcome)
+{
+    if (outcome.refused)
+        return kRenderRefused;
+    return outcome.writeFailed ? kRenderWriteFailed : kRenderDone;
+}
+
+// Builds the window, runs both commands and saves the pictures.
+int Render(CTintraxApp& app, const RenderOptions& options)
+{
+    app.RegisterDocTemplate();
+    app.GetFirstDocTemplate()->OpenDocumentFile(QString(), false);
+    auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+    auto* view = frame != nullptr ? static_cast<CTintraxView*>(frame->GetActiveView()) : nullptr;
+    if (view == nullptr) {
+        std::cerr << "tintrax: the window could not be created.\n";
+        return kRenderWriteFailed;
+    }
+    frame->ShowWindow(SW_SHOW);
+    if (!GiveClientSize(*frame, *view, options.width, options.height)) {
+        std::cerr << "tintrax: the window could not be given a client area of " << options.width << "x"
+                  << options.height << " pixels.\n";
+        return kRenderWriteFailed;
+    }
+
+    *g_input = options.input;
+    CopyRecordIntoScene(*g_input);
+
+    RenderOutcome outcome;
+    // No message boxes here: what a command reports goes to standard error.
+    view->SetReportHandler([&outcome](const CommandReport& report) {
+        std::cerr << "tintrax: " << report.Message() << "\n";
+        outcome.refused = outcome.refused || report.refusal.has_value();
+        outcome.writeFailed = outcome.writeFailed || !report.fileErrors.empty();
+        for (const FileError& error : report.fileErrors)
+            outcome.failedFiles.push_back(error.fileName);
+    });
+
+    const std::int64_t traced = TracedPointCount();
+    frame->OnCommand(ID_PRIKAZI_TRIKOTNIK);
+    if (outcome.refused) {
+        PrintSummary(0, g_outlineCount, outcome);
+        return ExitStatus(outcome);
+    }
+    NoteStageFiles(kOutlineCommandFiles, outcome);
+    const std::int32_t ordered = g_outlineCount;
+    if (!options.outlinePng.empty())
+        SaveClientArea(*view, options.outlinePng, outcome);
+
+    frame->OnCommand(ID_SENCENJE);
+    if (!outcome.refused) {
+        NoteStageFiles(kShadingCommandFiles, outcome);
+        SaveClientArea(*view, options.png, outcome);
+    }
+    PrintSummary(traced, ordered, outcome);
+    return ExitStatus(outcome);
+}
+
+}  // namespace
+
+int RunRenderMode(CTintraxApp& app, int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<RenderOptions> options = ParseRenderOptions(arguments, error);
+    if (!options.has_value()) {
+        std::cerr << "tintrax: " << error << "\n"
+                  << "Run \"tintrax --render --help\" to see what the render mode accepts.\n";
+        return kRenderBadCommandLine;
+    }
+    if (options->help) {
+        std::cout << RenderHelpText();
+        return kRenderDone;
+    }
+
+    // No display is needed or used, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt reads only the program's name; the render options are not Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    app.CreateQtApplication(qtArgc, qtArgv);
+    const int status = Render(app, *options);
+    app.DestroyQtApplication();
+    return status;
+}

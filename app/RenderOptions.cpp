@@ -1,0 +1,266 @@
+#include "RenderOptions.h"
+
+#include "DumpContext.h"
+#include "RealText.h"
+#include "VnosDlg.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+namespace {
+
+// The dialog's own built-in values, so both ways in start from the same
+// triangle.
+InputRecord BuiltInInput()
+{
+    const CVnosDlg dialog;
+    return {dialog.m_x1, dialog.m_x2, dialog.m_x3, dialog.m_y1, dialog.m_y2, dialog.m_y3, dialog.m_z1, dialog.m_z2,
+        dialog.m_z3, dialog.m_lx, dialog.m_ly, dialog.m_lz, dialog.m_red, dialog.m_green, dialog.m_blue};
+}
+
+std::string Quoted(std::string_view text)
+{
+    // Appended piece by piece: GCC 12 warns wrongly about overlapping
+    // copies in a chain of + on a short literal.
+    std::string quoted;
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+// Splits "a,b,c" into exactly `count` reals read by the input dialog's
+// rule.
+template <std::size_t count>
+std::optional<std::array<double, count>> ParseReals(std::string_view option, std::string_view value, std::string& error)
+{
+    std::array<double, count> reals{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t comma = value.find(',', start);
+        const bool last = i + 1 == count;
+        if (last != (comma == std::string_view::npos)) {
+            error = std::string(option) + " needs " + std::to_string(count) + " numbers separated by commas, not "
+                + Quoted(value) + ".";
+            return std::nullopt;
+        }
+        const std::string_view field = value.substr(start, last ? std::string_view::npos : comma - start);
+        const std::optional<double> real = ParseDialogReal(field);
+        if (!real.has_value()) {
+            error = std::string(option) + ": " + Quoted(field) + " in " + Quoted(value) + " is not a finite number.";
+            return std::nullopt;
+        }
+        reals[i] = *real;
+        start = comma + 1;
+    }
+    return reals;
+}
+
+std::optional<int> ParseSide(std::string_view text)
+{
+    int side = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || side < 1 || side > kMaxRenderSide)
+        return std::nullopt;
+    return side;
+}
+
+bool ParseSize(std::string_view value, RenderOptions& options, std::string& error)
+{
+    const std::size_t cross = value.find('x');
+    const std::optional<int> width = cross == std::string_view::npos ? std::nullopt : ParseSide(value.substr(0, cross));
+    const std::optional<int> height = cross == std::string_view::npos ? std::nullopt : ParseSide(value.substr(cross + 1));
+    if (!width.has_value() || !height.has_value()) {
+        error = "--size needs WIDTHxHEIGHT, each a whole number from 1 to " + std::to_string(kMaxRenderSide) + ", not "
+            + Quoted(value) + ".";
+        return false;
+    }
+    options.width = *width;
+    options.height = *height;
+    return true;
+}
+
+bool ApplyVertices(std::string_view value, RenderOptions& options, std::string& error)
+{
+    const auto reals = ParseReals<9>("--vertices", value, error);
+    if (!reals.has_value())
+        return false;
+    const auto& v = *reals;
+    InputRecord& input = options.input;
+    input.x1 = v[0], input.y1 = v[1], input.z1 = v[2];
+    input.x2 = v[3], input.y2 = v[4], input.z2 = v[5];
+    input.x3 = v[6], input.y3 = v[7], input.z3 = v[8];
+    return true;
+}
+
+bool ApplyLight(std::string_view value, RenderOptions& options, std::string& error)
+{
+    const auto reals = ParseReals<3>("--light", value, error);
+    if (!reals.has_value())
+        return false;
+    options.input.lx = (*reals)[0];
+    options.input.ly = (*reals)[1];
+    options.input.lz = (*reals)[2];
+    return true;
+}
+
+bool ApplyColour(std::string_view value, RenderOptions& options, std::string& error)
+{
+    const auto reals = ParseReals<3>("--colour", value, error);
+    if (!reals.has_value())
+        return false;
+    for (const double percentage : *reals) {
+        if (percentage < 0.0 || percentage > 100.0) {
+            error = "--colour: each percentage must lie between 0 and 100, not " + FormatDialogReal(percentage)
+                + " in " + Quoted(value) + ".";
+            return false;
+        }
+    }
+    options.input.red = (*reals)[0];
+    options.input.green = (*reals)[1];
+    options.input.blue = (*reals)[2];
+    return true;
+}
+
+bool ApplyFileName(std::string_view option, std::string_view value, std::string& target, std::string& error)
+{
+    if (value.empty()) {
+        error = std::string(option) + " needs a file name.";
+        return false;
+    }
+    target = value;
+    return true;
+}
+
+using OptionReader = bool (*)(std::string_view value, RenderOptions& options, std::string& error);
+
+struct ValueOption {
+    std::string_view name;
+    OptionReader read;
+};
+
+const std::array kValueOptions{
+    ValueOption{"--vertices", ApplyVertices},
+    ValueOption{"--light", ApplyLight},
+    ValueOption{"--colour", ApplyColour},
+    ValueOption{"--size", ParseSize},
+    ValueOption{"--outline-png",
+        [](std::string_view value, RenderOptions& options, std::string& error) {
+            return ApplyFileName("--outline-png", value, options.outlinePng, error);
+        }},
+    ValueOption{"--png",
+        [](std::string_view value, RenderOptions& options, std::string& error) {
+            return ApplyFileName("--png", value, options.png, error);
+        }},
+};
+
+const ValueOption* FindValueOption(std::string_view name)
+{
+    for (const ValueOption& option : kValueOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsRenderCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == kRenderOption)
+            return true;
+    return false;
+}
+
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_view>& arguments, std::string& error)
+{
+    RenderOptions options;
+    options.input = BuiltInInput();
+    std::vector<std::string_view> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (argument == kRenderOption)
+            continue;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            continue;
+        }
+        // Both "--size 64x48" and "--size=64x48".
+        std::string_view name = argument;
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        const ValueOption* option = FindValueOption(name);
+        if (option == nullptr) {
+            error = "unknown option " + Quoted(argument) + ".";
+            return std::nullopt;
+        }
+        for (std::string_view earlier : seen) {
+            if (earlier == option->name) {
+                error = std::string(option->name) + " is given more than once.";
+                return std::nullopt;
+            }
+        }
+        seen.push_back(option->name);
+        if (!value.has_value()) {
+            if (i + 1 == arguments.size()) {
+                error = std::string(option->name) + " needs a value.";
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (!option->read(*value, options, error))
+            return std::nullopt;
+    }
+    return options;
+}
+
+std::string RenderHelpText()
+{
+    return std::string(R"(Usage: tintrax --render [OPTION]...
+
+Shades one triangle without a window and writes the pictures and the four
+stage files into the current directory. The same frame and view as in the
+window do the work, on Qt's offscreen platform, so no display is needed:
+the values are stored as the input dialog stores them, then "Prikazi
+trikotnik" draws the outline and writes Tintrax.out, int1.out and test.out,
+and "Sencenje" shades the triangle and writes koncni.out.
+
+Options (a value follows the option, or joins it with "="):
+  --vertices X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3
+                        the triangle's three vertices, in client pixels
+                        (default 300,100,0,150,250,0,450,250,0)
+  --light X,Y,Z         the position of the point light (default 130,270,75)
+  --colour R,G,B        the colour of the brightest pen, as percentages from
+                        0 to 100 (default 100,100,100)
+  --size WxH            the client area in pixels, each side from 1 to 8192
+                        (default 800x600, the window's own size)
+  --outline-png FILE    also save the client area after "Prikazi trikotnik"
+  --png FILE            save the shaded client area here (default tintrax.png)
+  --help                show this text and do nothing else
+
+Numbers are read as the input dialog reads them: blanks may stand before
+and after a number, a zero must be written starting with the digit 0, and
+values that are not finite are refused. Pictures are PNG files with one
+pixel per client pixel; each is replaced whole or not at all, and a
+symbolic link in a picture's place is refused.
+
+A summary goes to standard output: the outline points traced, the points
+kept in scanline order, the span pixels painted, the pens used and the
+files written. Problems go to standard error.
+
+Exit status:
+  0  everything was done
+  1  a stage file or a picture could not be written; the rest was done
+  2  the command line is wrong; nothing was done
+  3  the scene needs more work than the program allows (more outline points
+     or span pixels than its limits); nothing more was done once it was
+     refused
+
+Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every
+plotted point to standard error.
+)";
+}

@@ -1,0 +1,43 @@
+// The command line of the render mode: the scene, the client size and the
+// pictures to write, read before anything of Qt exists.
+#pragma once
+
+#include "Scene.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The option that selects the render mode, wherever it stands.
+inline constexpr std::string_view kRenderOption = "--render";
+
+// Exit statuses of the render mode.
+enum RenderExit : int {
+    kRenderDone = 0,
+    kRenderWriteFailed = 1,    // a stage file or a picture was not written; the rest was done
+    kRenderBadCommandLine = 2,  // nothing was done
+    kRenderRefused = 3,         // the scene needs more work than the program allows
+};
+
+// The largest client width and height the render mode accepts.
+inline constexpr int kMaxRenderSide = 8192;
+
+struct RenderOptions {
+    InputRecord input;  // the input dialog's built-in values unless given
+    int width = 800;
+    int height = 600;
+    std::string outlinePng;  // empty: the outline is not saved
+    std::string png = "tintrax.png";
+    bool help = false;
+};
+
+bool IsRenderCommandLine(int argc, char** argv);
+
+// Reads the arguments after the program's name (kRenderOption among them).
+// On a bad command line returns nothing and sets `error` to a sentence
+// naming the option and the value.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_view>& arguments, std::string& error);
+
+// What --help prints.
+std::string RenderHelpText();

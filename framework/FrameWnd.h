@@ -1,0 +1,77 @@
+// A frame window: a top-level window with the menu of its resource, the
+// keys of its accelerator table and one view as its client area. Commands
+// from the menu and the keys go to the active view first (and through it to
+// the document), then to the frame, then to the application.
+#pragma once
+
+#include "Wnd.h"
+
+#include <QString>
+
+#include <vector>
+
+class CCreateContext;
+class CDocument;
+class CView;
+class QMenu;
+
+// What PreCreateWindow may change before the frame's window exists.
+struct CREATESTRUCT {
+    int cx = 800;  // the client area's width
+    int cy = 600;  // and height
+    QString lpszName;  // the window title; the document's title goes before it
+};
+
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    // Creates the window with menu, accelerators and title of nIDResource,
+    // then the view through OnCreate. On failure the frame destroys itself
+    // and returns false.
+    bool LoadFrame(unsigned nIDResource, CCreateContext* pContext);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* view) { m_pViewActive = view; }
+    CDocument* GetActiveDocument() const;
+
+    // Lets the view show the document for the first time (or anew), renews
+    // the caption, and shows the frame when makeVisible is set.
+    void InitialUpdateFrame(CDocument* document, bool makeVisible);
+    // The caption: "<document title> - <window title>".
+    virtual void OnUpdateFrameTitle();
+
+    // Resizes the frame so that its client area is cx by cy pixels.
+    void SetClientSize(int cx, int cy);
+
+    // The view, then the frame's own map, then the application.
+    bool OnCmdMsg(unsigned nID, CmdMode mode) override;
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+    // Enables each item of a menu that is about to show by whether anybody
+    // answers its command.
+    void OnInitMenuPopup(QMenu* menu);
+
+protected:
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    // After the window exists: creates the view. -1 ends the creation.
+    virtual int OnCreate(CCreateContext* pContext);
+
+    void PostNcDestroy() override;
+
+private:
+    class Window;
+
+    void BuildMenu(unsigned nIDResource);
+    void BuildAccelerators(unsigned nIDResource);
+    CView* CreateView(CCreateContext* pContext);
+
+    CView* m_pViewActive = nullptr;
+    QString m_strTitle;
+};

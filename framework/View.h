@@ -1,0 +1,59 @@
+// A view: the client area of a frame, showing the frame's document. Its
+// client area is a drawing surface that only drawing contexts paint; the
+// widget shows the surface as it is. Resizing, a new document and a redraw
+// with erase clear the surface to the background and call OnDraw.
+#pragma once
+
+#include "Wnd.h"
+
+#include <memory>
+
+class CCreateContext;
+class CDC;
+class CDocument;
+class CFrameWnd;
+
+class CView : public CWnd {
+public:
+    CView();
+    ~CView() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    // Makes the view's widget the client area of `parent` and attaches the
+    // view to the context's document.
+    bool Create(CFrameWnd* parent, CCreateContext* pContext);
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
+
+    // Draws the document onto the freshly erased client area.
+    virtual void OnDraw(CDC* pDC) = 0;
+    // The first showing of a document (and each new one): an update.
+    virtual void OnInitialUpdate();
+    // The document changed: the whole client area is erased and drawn anew.
+    virtual void OnUpdate(CView* sender);
+
+    // The view's own map, then the document's.
+    bool OnCmdMsg(unsigned nID, CmdMode mode) override;
+
+    Surface* ClientSurface() override;
+
+    // The client area took a new size: a new, erased surface.
+    void OnSize(int cx, int cy);
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+protected:
+    void EraseClient() override;
+    void PostNcDestroy() override;
+
+private:
+    class Window;
+
+    CDocument* m_pDocument = nullptr;
+    CFrameWnd* m_pParentFrame = nullptr;
+    std::unique_ptr<Surface> m_surface;
+};

@@ -1,0 +1,14 @@
+#include "CommandReport.h"
+
+std::string CommandReport::Message() const
+{
+    std::string text;
+    if (refusal.has_value())
+        text = refusal->message + " " + refusalConsequence;
+    for (const FileError& error : fileErrors) {
+        if (!text.empty())
+            text += "\n";
+        text += error.Message();
+    }
+    return text;
+}

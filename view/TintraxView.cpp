@@ -1,0 +1,199 @@
+#include "TintraxView.h"
+
+#include "AppGlobals.h"
+#include "DC.h"
+#include "Document.h"
+#include "DumpContext.h"
+#include "OutlineTracer.h"
+#include "PlotPoint.h"
+#include "ScanlineOrdering.h"
+#include "Scene.h"
+#include "SpanBuilder.h"
+#include "VertexIntensities.h"
+#include "WorkBound.h"
+#include "resource.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+CTintraxView*& LivingView()
+{
+    static CTintraxView* view = nullptr;
+    return view;
+}
+
+// Pen numbers come from intensities, which leave 0..1 for a triangle turned
+// away from the light or a light inside the triangle.
+std::size_t PenIndex(std::int32_t penNumber)
+{
+    return static_cast<std::size_t>(std::clamp(penNumber, 0, CTintraxView::kPenCount - 1));
+}
+
+// One colour byte of pen i: the product is formed before the division, and
+// a percentage above 100 wraps past 255.
+std::uint8_t RampByte(int i, double percentage)
+{
+    return static_cast<std::uint8_t>(RealToInt(i * percentage / 100) & 0xFF);
+}
+
+}  // namespace
+
+const CRuntimeClass CTintraxView::runtimeClass{"CTintraxView", &CreateDynamic<CTintraxView>, &CView::runtimeClass};
+
+const CRuntimeClass* CTintraxView::GetRuntimeClass() const
+{
+    return &runtimeClass;
+}
+
+const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
+    {ID_PRIKAZI_TRIKOTNIK, Handler(&CTintraxView::OnPrikaziTrikotnik)},
+    {ID_SENCENJE, Handler(&CTintraxView::OnSencenje)},
+    {ID_IZHOD, Handler(&CTintraxView::OnIzhod)},
+};
+
+const AFX_MSGMAP CTintraxView::messageMap{&CView::messageMap, messageEntries};
+
+const AFX_MSGMAP* CTintraxView::GetMessageMap() const
+{
+    return &messageMap;
+}
+
+CTintraxView::CTintraxView()
+{
+    g_input = new InputRecord{};
+    LivingView() = this;
+}
+
+CTintraxView::~CTintraxView()
+{
+    if (LivingView() == this)
+        LivingView() = nullptr;
+    delete g_input;
+    g_input = nullptr;
+    MakePens(false);
+}
+
+CTintraxView* CTintraxView::PlottingView()
+{
+    return LivingView();
+}
+
+void CTintraxView::MakePens(bool create)
+{
+    for (int i = 0; i < kPenCount; ++i) {
+        CPen& pen = m_pens[static_cast<std::size_t>(i)];
+        pen.DeleteObject();
+        if (create)
+            pen.CreatePen(PS_SOLID, 1,
+                RGB(RampByte(i, g_input->red), RampByte(i, g_input->green), RampByte(i, g_input->blue)));
+    }
+}
+
+void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
+{
+    const std::int32_t penNumber = PenNumber(intensity);
+    CClientDC dc(this);
+    dc.SelectObject(&m_pens[PenIndex(penNumber)]);
+    // A line from one pixel down and right back to the point paints only
+    // its start, since a line's end point is left out.
+    dc.MoveTo(std::int64_t{x} + 1, std::int64_t{y} + 1);
+    dc.LineTo(x, y);
+    CDumpContext& dump = AfxDump();
+    if (dump.IsEnabled())
+        dump << "Pen = " << penNumber << "\n";
+}
+
+void CTintraxView::OnPrikaziTrikotnik()
+{
+    CommandReport report;
+    // A refused scene changes nothing: the old outline, picture and files
+    // stay as they were.
+    report.refusal = CheckOutlineBound();
+    if (report.refusal.has_value()) {
+        report.refusalConsequence = "Nothing was traced and no file was written.";
+        Report(report);
+        return;
+    }
+
+    g_outlineCount = 0;
+    {
+        CClientDC dc(this);
+        RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        dc.TextOut(10, 10, QStringLiteral("KORA Plivnet"));
+        dc.TextOut(10, 25, QStringLiteral("Vaje DOZ 98/99"));
+        dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
+        TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
+        report.Add(WriteOutlineFile());
+        report.Add(ComputeVertexIntensities());
+        report.Add(OrderOutline(g_outline, g_outlineCount));
+    }
+    Report(report);
+}
+
+void CTintraxView::OnSencenje()
+{
+    CommandReport report;
+    MakePens(true);
+    report.refusal = CheckSpanBound();
+    if (report.refusal.has_value()) {
+        report.refusalConsequence = "No span was built, \"koncni.out\" was not written and the picture was left as it is.";
+    } else {
+        report.Add(BuildSpans(g_outline));
+        RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        for (std::int32_t i = 1; i <= g_spanCount; ++i) {
+            const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
+            PlotPoint(span.x, span.y, span.intensity);
+        }
+    }
+    MakePens(false);
+    Report(report);
+}
+
+void CTintraxView::OnIzhod()
+{
+}
+
+void CTintraxView::OnDraw(CDC* pDC)
+{
+    // The view keeps no picture, so there is nothing to draw.
+    (void)pDC;
+#ifndef NDEBUG
+    if (const CDocument* document = GetDocument())
+        document->AssertValid();
+#endif
+}
+
+void CTintraxView::Report(const CommandReport& report)
+{
+    if (report.IsEmpty())
+        return;
+    if (m_reportHandler) {
+        m_reportHandler(report);
+        return;
+    }
+    AfxMessageBox(QString::fromStdString(report.Message()), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The shading core reaches the screen only through this function. It lives
+// here, beside the view it paints into, so that every program that links the
+// view links it too.
+void PlotPoint(std::int32_t x, std::int32_t y, double intensity)
+{
+    if (CTintraxView* view = CTintraxView::PlottingView())
+        view->PlotPoint(x, y, intensity);
+}
+
+#ifndef NDEBUG
+void CTintraxView::AssertValid() const
+{
+    CView::AssertValid();
+}
+
+void CTintraxView::Dump(CDumpContext& dc) const
+{
+    CView::Dump(dc);
+}
+#endif

@@ -1,0 +1,77 @@
+// The program's view: the 256-pen ramp, the plotting of single pixels, and
+// the two drawing commands that run the shading core and paint its results
+// straight into the client area. The view keeps no picture: any erase of
+// the client area (a resize, a new document) loses what the commands
+// painted.
+#pragma once
+
+#include "CommandReport.h"
+#include "Pen.h"
+#include "View.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class CTintraxView : public CView {
+public:
+    static constexpr int kPenCount = 256;
+
+    // Creates the 256 empty pens and the input record reached through
+    // g_input, with every value zero. There is one view at a time.
+    CTintraxView();
+    // Frees the input record, then the pens.
+    ~CTintraxView() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    // The view the shading core's PlotPoint paints into: the one that
+    // exists, or null.
+    static CTintraxView* PlottingView();
+
+    // With true, pen i becomes a solid pen whose colour is i/255 of the
+    // record's colour; with false every pen is empty again.
+    void MakePens(bool create);
+    const CPen& Pen(int number) const { return m_pens[static_cast<std::size_t>(number)]; }
+
+    // Paints pixel (x + 1, y + 1) with the pen for the intensity and writes
+    // "Pen = N" to the dump context. Pen numbers outside 0..255 are clamped,
+    // so a triangle turned away from the light paints black; an empty pen
+    // leaves the context's default black pen.
+    void PlotPoint(std::int32_t x, std::int32_t y, double intensity);
+
+    // Where a command tells what went wrong. Without a handler the report
+    // is a message box.
+    using ReportHandler = std::function<void(const CommandReport&)>;
+    void SetReportHandler(ReportHandler handler) { m_reportHandler = std::move(handler); }
+
+    void OnDraw(CDC* pDC) override;
+
+#ifndef NDEBUG
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+#endif
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+protected:
+    // "Prikazi trikotnik": clears the window, writes the captions and the
+    // light marker, traces, plots and writes the outline, lights the
+    // vertices and orders the outline into scanline pairs.
+    void OnPrikaziTrikotnik();
+    // "Sencenje": the pen ramp, the spans, a cleared window, every span
+    // pixel plotted, the pens deleted.
+    void OnSencenje();
+    // "Izhod": does nothing.
+    void OnIzhod();
+
+private:
+    static const AFX_MSGMAP_ENTRY messageEntries[];
+
+    void Report(const CommandReport& report);
+
+    std::array<CPen, kPenCount> m_pens;
+    ReportHandler m_reportHandler;
+};
