@@ -26,6 +26,7 @@ constexpr std::uint64_t kMillion = 1'000'000;
 // in 64 bits, so the six decimals can be worked out with integers alone.
 // The files hold pixel coordinates and intensities, far below it.
 constexpr double kFastFixedLimit = 4294967296.0;  // 2^32
+static_assert(kFastFixedLimit <= 0x1p44, "a million times the value must fit in 64 bits");
 
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // value = mantissa * 2^(exponent field - bias)
@@ -115,14 +116,14 @@ std::uint64_t ScaledMillionths(double magnitude)
         mantissa |= std::uint64_t{1} << kMantissaBits;
         exponent = exponentField - kExponentBias;
     }
+    // Below the limit the exponent is negative (a normal mantissa alone is
+    // 2^52 or more), so the value is scaled / 2^shift.
     const UInt128 scaled = UInt128{mantissa} * kMillion;
-    if (exponent >= 0)
-        return static_cast<std::uint64_t>(scaled << exponent);
+    const int shift = -exponent;
 
     // scaled is below 2^73, so from a shift of 75 on it is less than a
     // quarter of the unit being rounded to and the result is 0. Stopping
     // there also keeps every shift below the width of the type.
-    const int shift = -exponent;
     if (shift >= 75)
         return 0;
     const UInt128 one = UInt128{1} << shift;
