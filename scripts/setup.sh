@@ -5,7 +5,7 @@
 set -euo pipefail
 
 tintrax_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config locales
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core fonts-liberation2
     clang libclang-rt-14-dev

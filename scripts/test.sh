@@ -5,6 +5,15 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 tintrax_install
 
+# A locale whose decimal separator is a comma, built privately, so the tests
+# can show that no file or reading depends on the user's locale.
+locale_dir="$TINTRAX_ROOT/build/locale"
+if [ ! -d "$locale_dir/sl_SI.UTF-8" ]; then
+    mkdir -p "$locale_dir"
+    localedef -i sl_SI -f UTF-8 "$locale_dir/sl_SI.UTF-8" 2>/dev/null || true
+fi
+export LOCPATH="$locale_dir"
+
 status=0
 run_suite() {
     local name=$1 dir=$2
