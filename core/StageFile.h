@@ -46,7 +46,7 @@ private:
     std::string m_fileName;
     std::string m_temporaryName;  // empty until the temporary exists
     int m_descriptor = -1;
-    bool m_finished = false;      // committed, or Commit() already reported
+    bool m_finished = false;      // Commit() has run; later text is dropped
     std::optional<FileError> m_failure;
     std::unique_ptr<char[]> m_buffer;
     char* m_cursor = nullptr;
