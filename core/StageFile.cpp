@@ -57,6 +57,24 @@ std::optional<std::string> ReasonToLeaveTarget(const std::string& target)
     return std::nullopt;
 }
 
+// Puts the temporary in the target's place, whole or not at all. On ext4 a
+// rename over an existing file forces the new file's blocks out to disk at
+// once (its guard against empty files after a crash), which costs about a
+// millisecond per megabyte; exchanging the two names is just as atomic and
+// does not. The temporary's name then holds the old content, which goes.
+// Without an old file, or where the file system cannot exchange, a plain
+// rename does the job.
+bool MoveIntoPlace(const std::string& temporary, const std::string& target)
+{
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temporary.c_str());
+        return true;
+    }
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
+        return false;
+    return rename(temporary.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 StageFile::StageFile(std::string fileName)
@@ -178,15 +196,16 @@ std::optional<FileError> StageFile::Commit()
     if (m_failure)
         return m_failure;
 
-    // No fsync: the rename is what makes the replacement whole, and the
-    // files are inspected right away, not kept through a power cut.
+    // No fsync: moving the temporary into place is what makes the
+    // replacement whole, and the files are inspected right away, not kept
+    // through a power cut.
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     if (close(descriptor) != 0) {
         Fail(std::strerror(errno));
         return m_failure;
     }
-    if (rename(m_temporaryName.c_str(), m_fileName.c_str()) != 0) {
+    if (!MoveIntoPlace(m_temporaryName, m_fileName)) {
         Fail(std::strerror(errno));
         return m_failure;
     }
