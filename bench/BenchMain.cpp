@@ -1,0 +1,28 @@
+// The benchmark executable: the Qt application on the offscreen platform,
+// so the commands run through the program's own window and view, then the
+// benchmarks.
+#include "BenchRun.h"
+#include "DumpContext.h"
+#include "Tintrax.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application object lives for the whole run, as the framework
+    // expects of it.
+    static CTintraxApp app;
+    // Qt sees only the program's name; the arguments are the benchmark
+    // library's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    app.CreateQtApplication(qtArgc, qtArgv);
+    // The trace is off in every benchmark: one line per pixel would measure
+    // the terminal.
+    AfxDump().SetEnabled(false);
+    const int status = RunBenchmarks(argc, argv);
+    app.DestroyQtApplication();
+    return status;
+}
