@@ -160,7 +160,10 @@ void CDC::TextOut(int x, int y, const QString& text)
     if (m_bits == nullptr || text.isEmpty())
         return;
     QImage& image = m_surface->Image();
-    const QFont font = QGuiApplication::font();
+    // The default font without smoothing, as a system font paints: every
+    // pixel of the text is black or white.
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
