@@ -88,6 +88,15 @@ void AppendSpanLine(StageFile& file, std::int32_t index, const ScanPoint& span)
 
 std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
 {
+    FillSpans(outline);
+    StageFile file("koncni.out");
+    for (std::int32_t i = 1; i <= g_spanCount; ++i)
+        AppendSpanLine(file, i, g_spans[static_cast<std::size_t>(i)]);
+    return file.Commit();
+}
+
+void FillSpans(const std::vector<ScanPoint>& outline)
+{
     // The table is sized once from the exact number of entries; entry 0 is
     // never written. Every entry from 1 on is written whole, so its z (and
     // edge) is 0 where the pair does not supply one.
@@ -101,9 +110,4 @@ std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
     for (std::int64_t j = 1; j < n - 1; j += 2)
         k = AppendPair(outline[static_cast<std::size_t>(j)], outline[static_cast<std::size_t>(j + 1)], k);
     g_spanCount = static_cast<std::int32_t>(k);
-
-    StageFile file("koncni.out");
-    for (std::int32_t i = 1; i <= g_spanCount; ++i)
-        AppendSpanLine(file, i, g_spans[static_cast<std::size_t>(i)]);
-    return file.Commit();
 }

@@ -54,6 +54,15 @@ void AppendIntensityRecord(StageFile& file, int vertex)
 
 std::optional<FileError> ComputeVertexIntensities()
 {
+    LightVertices();
+    StageFile file("int1.out");
+    for (int vertex = 1; vertex <= 3; ++vertex)
+        AppendIntensityRecord(file, vertex);
+    return file.Commit();
+}
+
+void LightVertices()
+{
     const Vec3 v1 = g_vertex[1];
     const Vec3 v2 = g_vertex[2];
     const Vec3 v3 = g_vertex[3];
@@ -71,9 +80,4 @@ std::optional<FileError> ComputeVertexIntensities()
     g_intensity[1] = VecDot(n1, d1);
     g_intensity[2] = VecDot(n2, d2);
     g_intensity[3] = VecDot(n3, d3);
-
-    StageFile file("int1.out");
-    for (int vertex = 1; vertex <= 3; ++vertex)
-        AppendIntensityRecord(file, vertex);
-    return file.Commit();
 }

@@ -14,3 +14,7 @@ double VecDot(Vec3 a, Vec3 b);
 
 // Fills g_intensity[1..3] from g_vertex and g_light and writes "int1.out".
 std::optional<FileError> ComputeVertexIntensities();
+
+// The lighting part of ComputeVertexIntensities alone, for writers of the
+// file other than its own: fills g_intensity[1..3] and writes nothing.
+void LightVertices();
