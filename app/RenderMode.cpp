@@ -125,6 +125,16 @@ void PrintSummary(std::int64_t traced, std::int32_t ordered, const RenderOutcome
               << "Files written: " << (files.empty() ? "none" : files) << "\n";
 }
 
+// Qt's own remarks about the offscreen platform (no runtime directory, no
+// size hints) say nothing about the user's scene, so a headless run leaves
+// them out; Qt's errors still reach standard error.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
+        return;
+    std::cerr << "tintrax: " << message.toStdString() << "\n";
+}
+
 int ExitStatus(const RenderOutcome& outcome)
 {
     if (outcome.refused)
@@ -202,6 +212,7 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 
     // No display is needed or used, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtErrorsOnly);
     // Qt reads only the program's name; the render options are not Qt's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
