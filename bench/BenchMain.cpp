@@ -2,6 +2,7 @@
 // so the commands run through the program's own window and view, then the
 // benchmarks.
 #include "BenchRun.h"
+#include "BenchWindow.h"
 #include "DumpContext.h"
 #include "Tintrax.h"
 
@@ -22,7 +23,12 @@ int main(int argc, char** argv)
     // The trace is off in every benchmark: one line per pixel would measure
     // the terminal.
     AfxDump().SetEnabled(false);
-    const int status = RunBenchmarks(argc, argv);
+    int status = 0;
+    {
+        // The window goes before Qt does.
+        const BenchWindow window(app);
+        status = RunBenchmarks(argc, argv);
+    }
     app.DestroyQtApplication();
     return status;
 }

@@ -1,0 +1,116 @@
+// "Prikazi trikotnik" then "Sencenje" on a scene: through the program's view
+// and its command routing, and the same work done the plain way (fprintf
+// per line, the quadratic selection, a painter per point) as the yardstick.
+#include "BenchScene.h"
+#include "BenchWindow.h"
+#include "DC.h"
+#include "FrameWnd.h"
+#include "OutlineTracer.h"
+#include "PlotPointWithPainter.h"
+#include "Scene.h"
+#include "SpanBuilder.h"
+#include "TintraxView.h"
+#include "VertexIntensities.h"
+#include "literal/LiteralStages.h"
+#include "literal/ScanlineOrderingLiteral.h"
+#include "resource.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// "Prikazi trikotnik" step by step as the view does it, with the literal
+// writers and the literal selection. False when a file failed.
+bool ShowTriangleLiteral(CTintraxView& view)
+{
+    g_outlineCount = 0;
+    {
+        CClientDC dc(&view);
+        view.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        // The captions and the light marker the view writes.
+        dc.TextOut(10, 10, QStringLiteral("KORA Plivnet"));
+        dc.TextOut(10, 25, QStringLiteral("Vaje DOZ 98/99"));
+        dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
+    }
+    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
+    // The literal writer plots the outline through the program's one
+    // PlotPoint, not with a painter per point: the yardstick is a little
+    // faster than the plain way for it (by the outline's few hundred or
+    // thousand points, against the spans' tens of thousands or million).
+    bool written = WriteOutlineFileLiteral();
+    LightVertices();
+    written = WriteIntensityFileLiteral() && written;
+    OrderOutlineLiteral(g_outline, g_outlineCount);
+    return WriteOrderFileLiteral(g_outline, g_outlineCount) && written;
+}
+
+// "Sencenje" step by step as the view does it, with the literal span writer
+// and a painter per pixel.
+bool ShadeLiteral(CTintraxView& view)
+{
+    view.MakePens(true);
+    FillSpans(g_outline);
+    const bool written = WriteSpanFileLiteral();
+    view.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    for (std::int32_t i = 1; i <= g_spanCount; ++i) {
+        const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
+        PlotPointWithPainter(view, span.x, span.y, span.intensity);
+    }
+    view.MakePens(false);
+    return written;
+}
+
+// Runs `commands` once per iteration on the scene, then lets the event loop
+// show what they painted, as it would after a menu command.
+template <typename Commands>
+void MeasureCommands(benchmark::State& state, const BenchScene& scene, Commands commands)
+{
+    BenchWindow* window = BenchWindow::Current();
+    if (window == nullptr) {
+        state.SkipWithError("the program's window is not open");
+        return;
+    }
+    if (!window->ShowScene(scene)) {
+        state.SkipWithError(window->TakeFailure().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const bool done = commands(*window);
+        QApplication::processEvents();
+        const std::string failure = window->TakeFailure();
+        if (!done || !failure.empty()) {
+            state.SkipWithError(failure.empty() ? "a stage file could not be written" : failure.c_str());
+            return;
+        }
+    }
+    state.counters["span_pixels"] = g_spanCount;
+}
+
+void BM_Commands(benchmark::State& state, const BenchScene& scene)
+{
+    MeasureCommands(state, scene, [](BenchWindow& window) {
+        window.Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
+        window.Frame().OnCommand(ID_SENCENJE);
+        return true;
+    });
+}
+
+void BM_CommandsLiteral(benchmark::State& state, const BenchScene& scene)
+{
+    MeasureCommands(state, scene, [](BenchWindow& window) {
+        const bool shown = ShowTriangleLiteral(window.View());
+        return ShadeLiteral(window.View()) && shown;
+    });
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Commands, default, kDefaultScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Commands, fullhd, kFullHdScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandsLiteral, default, kDefaultScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandsLiteral, fullhd, kFullHdScene)->Unit(benchmark::kMillisecond);
