@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,21 @@ bool IsTraceableRow(double row)
     return std::isfinite(row) && std::fabs(row) < kMaxRowMagnitude;
 }
 
+// The tracer's row loop, counted rather than worked out: a step of 1 does
+// not always land where floor(|dy|) + 1 says. Across a power of two y + 1
+// rounds to the coarser grid, so from 2^52 - 0.5 the next row is 2^52, not
+// 2^52 + 0.5, and the edge gets a point more than the difference promises.
+// Only for rows the tracer can step through, where each step moves y.
+std::int64_t CountRowSteps(double ya, double yb)
+{
+    if (ya > yb)
+        std::swap(ya, yb);
+    std::int64_t steps = 0;
+    for (double y = ya; y <= yb; y = y + 1)
+        ++steps;
+    return steps;
+}
+
 }  // namespace
 
 std::int64_t OutlinePointsNeeded(double ya, double yb)
@@ -40,7 +56,12 @@ std::int64_t OutlinePointsNeeded(double ya, double yb)
     const double rows = std::fabs(yb - ya);
     if (!(rows < countable))
         return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(std::floor(rows)) + 1;
+    const std::int64_t estimate = static_cast<std::int64_t>(std::floor(rows)) + 1;
+    // Far beyond the limit a point or two of rounding cannot bring an edge
+    // back within it, and stepping through it would take long.
+    if (estimate > 2 * kMaxOutlinePoints || !IsTraceableRow(ya) || !IsTraceableRow(yb))
+        return estimate;
+    return CountRowSteps(ya, yb);
 }
 
 std::optional<SceneRefusal> CheckOutlineBound()

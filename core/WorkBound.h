@@ -18,7 +18,9 @@ inline constexpr std::int64_t kMaxSpanEntries = 16'777'216;
 // loop would never end.
 inline constexpr double kMaxRowMagnitude = 9007199254740992.0;
 
-// The tracer appends floor(|dy|) + 1 points per edge.
+// The points the tracer appends for one edge: floor(|dy|) + 1, except where
+// rounding the row steps adds or drops one; those are counted exactly for
+// every edge that could come near the limit.
 std::int64_t OutlinePointsNeeded(double ya, double yb);
 
 // Refuses vertices whose rows are not finite numbers below 2^53 in
