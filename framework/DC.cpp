@@ -1,9 +1,5 @@
 #include "DC.h"
 
-#include "Pen.h"
-#include "Surface.h"
-#include "Wnd.h"
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,49 +14,6 @@ namespace {
 __extension__ typedef __int128 WideInt;
 
 }  // namespace
-
-CDC::CDC(Surface* surface)
-    : m_surface(surface)
-{
-    FetchPixels();
-}
-
-void CDC::FetchPixels()
-{
-    if (m_surface == nullptr || m_surface->Image().isNull()) {
-        m_bits = nullptr;
-        return;
-    }
-    QImage& image = m_surface->Image();
-    m_bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    m_pixelsPerLine = image.bytesPerLine() / 4;
-    m_width = image.width();
-    m_height = image.height();
-}
-
-CPen* CDC::SelectObject(CPen* pen)
-{
-    if (pen == nullptr || pen->IsEmpty())
-        return nullptr;
-    CPen* previous = m_pen;
-    m_pen = pen;
-    m_penPixel = pen->SurfacePixel();
-    return previous;
-}
-
-void CDC::MoveTo(std::int64_t x, std::int64_t y)
-{
-    m_x = x;
-    m_y = y;
-}
-
-void CDC::LineTo(std::int64_t x, std::int64_t y)
-{
-    if (m_bits != nullptr)
-        PaintLine(m_x, m_y, x, y);
-    m_x = x;
-    m_y = y;
-}
 
 // Steps along the longer axis one pixel at a time from the start, and
 // rounds the other axis to the nearest pixel of the ideal line. Pixel k of
@@ -133,33 +86,10 @@ void CDC::PaintLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int6
         NotePainted(left, top, right, bottom);
 }
 
-void CDC::NotePainted(int left, int top, int right, int bottom)
-{
-    if (m_paintedLeft > m_paintedRight) {
-        m_paintedLeft = left;
-        m_paintedTop = top;
-        m_paintedRight = right;
-        m_paintedBottom = bottom;
-        return;
-    }
-    m_paintedLeft = std::min(m_paintedLeft, left);
-    m_paintedTop = std::min(m_paintedTop, top);
-    m_paintedRight = std::max(m_paintedRight, right);
-    m_paintedBottom = std::max(m_paintedBottom, bottom);
-}
-
-QRect CDC::PaintedRect() const
-{
-    if (m_paintedLeft > m_paintedRight)
-        return {};
-    return QRect(QPoint(m_paintedLeft, m_paintedTop), QPoint(m_paintedRight, m_paintedBottom));
-}
-
 void CDC::TextOut(int x, int y, const QString& text)
 {
     if (m_bits == nullptr || text.isEmpty())
         return;
-    QImage& image = m_surface->Image();
     // The default font without smoothing, as a system font paints: every
     // pixel of the text is black or white.
     QFont font = QGuiApplication::font();
@@ -169,30 +99,17 @@ void CDC::TextOut(int x, int y, const QString& text)
     const int height = metrics.height();
     // Text wholly off the surface is not painted; this also keeps the
     // painter's coordinates far from the ends of int.
-    if (x >= image.width() || y >= image.height() || std::int64_t{x} + width <= 0 || std::int64_t{y} + height <= 0)
+    if (x >= m_width || y >= m_height || std::int64_t{x} + width <= 0 || std::int64_t{y} + height <= 0)
         return;
     const QRect box(x, y, width, height);
     {
-        QPainter painter(&image);
+        QPainter painter(&m_surface->BeginPainting());
         painter.setFont(font);
         painter.fillRect(box, QColor::fromRgb(Surface::kBackground));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(x, y + metrics.ascent()), text);
     }
-    // The painter may have given the image a buffer of its own.
-    FetchPixels();
-    const QRect painted = box & image.rect();
-    if (!painted.isEmpty())
-        NotePainted(painted.left(), painted.top(), painted.right(), painted.bottom());
-}
-
-CClientDC::CClientDC(CWnd* wnd)
-    : CDC(wnd != nullptr ? wnd->ClientSurface() : nullptr)
-{
-}
-
-CClientDC::~CClientDC()
-{
-    if (m_surface != nullptr)
-        m_surface->AddDirty(PaintedRect());
+    // The surface takes the text's box itself; the pixels may have moved.
+    m_surface->EndPainting(box);
+    TakePixels();
 }

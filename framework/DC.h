@@ -2,26 +2,30 @@
 // pen (the end point left out) and text in the default font, black on an
 // opaque white background. It writes the image's pixels itself and notes
 // what it painted; a CClientDC hands that region to the window for
-// repainting when it is released. Acquiring and releasing one costs a few
-// nanoseconds, so a context per plotted point is fine.
+// repainting when it is released. Acquiring and releasing one and painting
+// a pixel cost a few nanoseconds (the shading paints every pixel through a
+// context of its own), which is why the everyday steps are inline here.
 //
-// A surface must not be resized or copied while a context on it lives.
+// A surface must not be resized while a context on it lives.
 #pragma once
 
-#include <QRect>
+#include "Pen.h"
+#include "Surface.h"
+#include "Wnd.h"
 
+#include <algorithm>
 #include <cstdint>
 
-class CPen;
-class CWnd;
-class QImage;
 class QString;
-class Surface;
 
 class CDC {
 public:
     // A context on `surface`; on null it paints nothing.
-    explicit CDC(Surface* surface);
+    explicit CDC(Surface* surface)
+        : m_surface(surface)
+    {
+        TakePixels();
+    }
     ~CDC() = default;
 
     CDC(const CDC&) = delete;
@@ -30,29 +34,86 @@ public:
     // Selects a pen and returns the previously selected one (null for the
     // default pen). Selecting a null or empty pen changes nothing and
     // returns null: the context keeps its current pen.
-    CPen* SelectObject(CPen* pen);
+    CPen* SelectObject(CPen* pen)
+    {
+        if (pen == nullptr || pen->IsEmpty())
+            return nullptr;
+        CPen* previous = m_pen;
+        m_pen = pen;
+        m_penPixel = pen->SurfacePixel();
+        return previous;
+    }
 
     // Positions may lie anywhere within 2^32 of the origin; only pixels on
     // the surface are painted.
-    void MoveTo(std::int64_t x, std::int64_t y);
+    void MoveTo(std::int64_t x, std::int64_t y)
+    {
+        m_x = x;
+        m_y = y;
+    }
+
     // Draws from the current position to (x, y) without painting (x, y)
     // itself, then makes (x, y) the current position.
-    void LineTo(std::int64_t x, std::int64_t y);
+    void LineTo(std::int64_t x, std::int64_t y)
+    {
+        const std::int64_t dx = x - m_x;
+        const std::int64_t dy = y - m_y;
+        if (m_bits != nullptr) {
+            // The commonest line of all, a plotted point, paints only its
+            // start; any longer line takes the general routine.
+            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)
+                PaintStartOfStep(dx != 0 || dy != 0);
+            else
+                PaintLine(m_x, m_y, x, y);
+        }
+        m_x = x;
+        m_y = y;
+    }
 
     // Writes text with its top left corner at (x, y).
     void TextOut(int x, int y, const QString& text);
 
 protected:
-    // The bounding box of every pixel painted so far.
-    QRect PaintedRect() const;
-
-    Surface* m_surface;
+    // Hands the bounding box of what was painted to the surface.
+    void ReportPainted()
+    {
+        if (m_surface != nullptr && m_paintedLeft <= m_paintedRight)
+            m_surface->AddDirty(m_paintedLeft, m_paintedTop, m_paintedRight, m_paintedBottom);
+    }
 
 private:
-    void FetchPixels();
-    void NotePainted(int left, int top, int right, int bottom);
+    void TakePixels()
+    {
+        if (m_surface == nullptr)
+            return;
+        const Surface::Pixels& pixels = m_surface->PixelAccess();
+        m_bits = pixels.bits;
+        m_pixelsPerLine = pixels.pixelsPerLine;
+        m_width = pixels.width;
+        m_height = pixels.height;
+    }
+
+    void PaintStartOfStep(bool moves)
+    {
+        if (!moves || m_x < 0 || m_x >= m_width || m_y < 0 || m_y >= m_height)
+            return;
+        m_bits[m_y * m_pixelsPerLine + m_x] = m_penPixel;
+        const auto x = static_cast<int>(m_x);
+        const auto y = static_cast<int>(m_y);
+        NotePainted(x, y, x, y);
+    }
+
+    void NotePainted(int left, int top, int right, int bottom)
+    {
+        m_paintedLeft = std::min(m_paintedLeft, left);
+        m_paintedTop = std::min(m_paintedTop, top);
+        m_paintedRight = std::max(m_paintedRight, right);
+        m_paintedBottom = std::max(m_paintedBottom, bottom);
+    }
+
     void PaintLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
+    Surface* m_surface;
     std::uint32_t* m_bits = nullptr;
     std::int64_t m_pixelsPerLine = 0;
     std::int64_t m_width = 0;
@@ -61,16 +122,25 @@ private:
     std::uint32_t m_penPixel = 0xFF000000u;  // the default pen: solid black
     std::int64_t m_x = 0;
     std::int64_t m_y = 0;
-    // Inclusive bounds; empty while left > right.
-    int m_paintedLeft = 1;
-    int m_paintedTop = 1;
-    int m_paintedRight = 0;
-    int m_paintedBottom = 0;
+    // Inclusive bounds of what was painted; empty while left > right.
+    int m_paintedLeft = kNothingPainted;
+    int m_paintedTop = kNothingPainted;
+    int m_paintedRight = -1;
+    int m_paintedBottom = -1;
+
+    static constexpr int kNothingPainted = 1 << 30;
 };
 
 // A context on a window's client area, for as long as the object lives.
 class CClientDC : public CDC {
 public:
-    explicit CClientDC(CWnd* wnd);
-    ~CClientDC();
+    explicit CClientDC(CWnd* wnd)
+        : CDC(wnd != nullptr ? wnd->ClientSurface() : nullptr)
+    {
+    }
+
+    ~CClientDC() { ReportPainted(); }
+
+    CClientDC(const CClientDC&) = delete;
+    CClientDC& operator=(const CClientDC&) = delete;
 };

@@ -51,9 +51,3 @@ void CDumpContext::Flush()
 {
     std::fflush(m_file);
 }
-
-CDumpContext& AfxDump()
-{
-    static CDumpContext dump;
-    return dump;
-}

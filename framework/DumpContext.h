@@ -33,5 +33,10 @@ private:
 // The name of the environment variable that switches the dump context on.
 inline constexpr const char* kDumpEnvironmentVariable = "TINTRAX_DUMP";
 
-// The program's one dump context.
-CDumpContext& AfxDump();
+// The program's one dump context. Inline, so that asking whether it is on
+// costs next to nothing at every plotted point.
+inline CDumpContext& AfxDump()
+{
+    static CDumpContext dump;
+    return dump;
+}

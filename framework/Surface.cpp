@@ -11,21 +11,46 @@ Surface::Surface(QWidget* widget)
 void Surface::Resize(int width, int height)
 {
     m_image = QImage(width, height, QImage::Format_RGB32);
+    TakePixels();
     Erase();
 }
 
-void Surface::Erase()
+void Surface::Fill(QRgb colour)
 {
-    m_image.fill(kBackground);
-    AddDirty(m_image.rect());
+    m_image.fill(colour);
+    TakePixels();
+    if (!m_image.isNull())
+        AddDirty(0, 0, m_image.width() - 1, m_image.height() - 1);
 }
 
-void Surface::AddDirty(const QRect& rect)
+void Surface::EndPainting(const QRect& painted)
 {
-    if (rect.isEmpty())
+    // A painter may have given the image pixels of its own.
+    TakePixels();
+    const QRect shown = painted & m_image.rect();
+    if (!shown.isEmpty())
+        AddDirty(shown.left(), shown.top(), shown.right(), shown.bottom());
+}
+
+void Surface::TakePixels()
+{
+    if (m_image.isNull()) {
+        m_pixels = {};
         return;
-    m_dirty |= rect;
-    if (m_flushPosted || m_widget == nullptr)
+    }
+    m_pixels.bits = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    m_pixels.pixelsPerLine = m_image.bytesPerLine() / 4;
+    m_pixels.width = m_image.width();
+    m_pixels.height = m_image.height();
+}
+
+void Surface::StartDirty(int left, int top, int right, int bottom)
+{
+    m_dirtyLeft = left;
+    m_dirtyTop = top;
+    m_dirtyRight = right;
+    m_dirtyBottom = bottom;
+    if (m_widget == nullptr)
         return;
     m_flushPosted = true;
     // The widget is the context of the call, so a widget destroyed before
@@ -35,9 +60,8 @@ void Surface::AddDirty(const QRect& rect)
 
 void Surface::FlushDirty()
 {
-    m_flushPosted = false;
-    if (m_dirty.isEmpty() || m_widget == nullptr)
+    if (!m_flushPosted || m_widget == nullptr)
         return;
-    m_widget->update(m_dirty);
-    m_dirty = QRect();
+    m_flushPosted = false;
+    m_widget->update(QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight, m_dirtyBottom)));
 }
