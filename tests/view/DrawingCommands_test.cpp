@@ -171,10 +171,4 @@ TEST(DrawingCommands, AResizeErasesWhatTheyPainted)
     EXPECT_EQ(CountNonWhitePixels(window.Picture()), 0);
 }
 
-TEST(DrawingCommands, InputCommandIsNotAnsweredYet)
-{
-    ViewWindow window;
-    EXPECT_FALSE(window.Frame().OnCmdMsg(ID_VNOS_PODATKOV, CmdMode::Probe));
-}
-
 }  // namespace
