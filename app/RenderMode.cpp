@@ -3,6 +3,7 @@
 #include "CommandReport.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
+#include "InputCommand.h"
 #include "PictureFile.h"
 #include "RenderOptions.h"
 #include "Scene.h"
@@ -34,16 +35,6 @@ struct RenderOutcome {
     std::vector<std::string> failedFiles;
     std::vector<std::string> filesWritten;
 };
-
-// As the input command does: the vertices and the light go into the scene,
-// the colour stays in the record for the pen ramp.
-void CopyRecordIntoScene(const InputRecord& record)
-{
-    g_vertex[1] = {record.x1, record.y1, record.z1};
-    g_vertex[2] = {record.x2, record.y2, record.z2};
-    g_vertex[3] = {record.x3, record.y3, record.z3};
-    g_light = {record.lx, record.ly, record.lz};
-}
 
 // The points the tracer appends for the scene: one per row crossed by each
 // edge, as the work bound counts them.

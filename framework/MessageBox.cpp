@@ -1,8 +1,10 @@
 // AfxMessageBox on a QMessageBox: the caption is always the application's
-// name, the owner the main window when there is one.
+// name; the owner is the open modal dialog, so that a window manager keeps
+// the box above it, else the main window when there is one.
 #include "AppGlobals.h"
 #include "Wnd.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -53,8 +55,11 @@ int ResultOf(int button)
 
 int AfxMessageBox(const QString& text, unsigned type)
 {
-    const CWnd* mainWnd = AfxGetMainWnd();
-    QWidget* owner = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        const CWnd* mainWnd = AfxGetMainWnd();
+        owner = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+    }
     QMessageBox box(IconOf(type), AfxGetAppName(), text, ButtonsOf(type), owner);
     return ResultOf(box.exec());
 }

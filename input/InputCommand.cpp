@@ -3,9 +3,6 @@
 #include "Scene.h"
 #include "VnosDlg.h"
 
-namespace {
-
-// The colour stays in the record, where the pen ramp reads it.
 void CopyRecordIntoScene(const InputRecord& record)
 {
     g_vertex[1] = {record.x1, record.y1, record.z1};
@@ -13,8 +10,6 @@ void CopyRecordIntoScene(const InputRecord& record)
     g_vertex[3] = {record.x3, record.y3, record.z3};
     g_light = {record.lx, record.ly, record.lz};
 }
-
-}  // namespace
 
 void RunInputCommand()
 {

@@ -2,6 +2,12 @@
 // scene.
 #pragma once
 
+struct InputRecord;
+
+// The record's vertices and light go into the scene tables; the colour stays
+// in the record, where the pen ramp reads it.
+void CopyRecordIntoScene(const InputRecord& record);
+
 // Opens a fresh input dialog, which therefore shows the built-in values,
 // not the ones confirmed last time. Whether the user confirms or cancels,
 // the record's vertices and light are then copied into the scene tables: a

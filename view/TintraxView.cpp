@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "DC.h"
 #include "Document.h"
+#include "InputCommand.h"
 #include "DumpContext.h"
 #include "OutlineTracer.h"
 #include "PlotPoint.h"
@@ -51,6 +52,7 @@ const CRuntimeClass* CTintraxView::GetRuntimeClass() const
 const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_PRIKAZI_TRIKOTNIK, Handler(&CTintraxView::OnPrikaziTrikotnik)},
     {ID_SENCENJE, Handler(&CTintraxView::OnSencenje)},
+    {ID_VNOS_PODATKOV, Handler(&CTintraxView::OnVnosPodatkov)},
     {ID_IZHOD, Handler(&CTintraxView::OnIzhod)},
 };
 
@@ -150,6 +152,11 @@ void CTintraxView::OnSencenje()
     }
     MakePens(false);
     Report(report);
+}
+
+void CTintraxView::OnVnosPodatkov()
+{
+    RunInputCommand();
 }
 
 void CTintraxView::OnIzhod()

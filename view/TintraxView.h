@@ -66,6 +66,7 @@ protected:
     void OnSencenje();
     // "Izhod": does nothing.
     void OnIzhod();
+    void OnVnosPodatkov();
 
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
