@@ -1,39 +1,9 @@
 #include "ScanlineOrderingLiteral.h"
 
-#include <clocale>
+#include "ClassicLocale.h"
+
 #include <cstddef>
 #include <cstdio>
-#include <locale.h>
-
-namespace {
-
-// Makes the C locale this thread's locale while it lives, so a user's locale
-// cannot change how the numbers are written.
-class CNumericLocale {
-public:
-    CNumericLocale()
-        : m_locale(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr)))
-        , m_previous(m_locale ? uselocale(m_locale) : nullptr)
-    {
-    }
-
-    ~CNumericLocale()
-    {
-        if (m_locale) {
-            uselocale(m_previous);
-            freelocale(m_locale);
-        }
-    }
-
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t m_locale;
-    locale_t m_previous;
-};
-
-}  // namespace
 
 void OrderOutlineLiteral(std::vector<ScanPoint>& table, std::int32_t& count)
 {
@@ -81,7 +51,7 @@ void OrderOutlineLiteral(std::vector<ScanPoint>& table, std::int32_t& count)
 
 bool WriteOrderFileLiteral(const std::vector<ScanPoint>& table, std::int32_t count)
 {
-    const CNumericLocale locale;
+    const ClassicLocaleScope locale;
     std::FILE* file = std::fopen("test.out", "w");
     if (!file)
         return false;
@@ -90,6 +60,5 @@ bool WriteOrderFileLiteral(const std::vector<ScanPoint>& table, std::int32_t cou
         std::fprintf(file, " x = %i, y = %i, z = %i, StRobu = %i \n", point.x, point.y, point.z,
             static_cast<int>(point.edge));
     }
-    const bool written = !std::ferror(file);
-    return std::fclose(file) == 0 && written;
+    return FinishFile(file);
 }
