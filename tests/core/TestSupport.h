@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RecordingPlot.h"
+#include "SceneReset.h"
 #include "Scene.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +55,6 @@ inline std::string ReadFileText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Puts every scene table back to its state at program start. The tables are
-// globals, so one test would otherwise see what the previous one left.
-inline void ResetScene()
-{
-    g_vertex = {};
-    g_light = {};
-    g_intensity = {};
-    g_outline.clear();
-    g_outlineCount = 0;
-    g_spans.clear();
-    g_spanCount = 0;
-}
 
 // The triangle and light the input dialog starts with.
 inline void LoadDefaultScene()

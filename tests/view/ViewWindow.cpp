@@ -1,6 +1,7 @@
 #include "ViewWindow.h"
 
 #include "Document.h"
+#include "SceneReset.h"
 #include "Surface.h"
 #include "resource.h"
 
@@ -15,17 +16,6 @@ public:
 };
 
 const CRuntimeClass PlainDocument::runtimeClass{"PlainDocument", &CreateDynamic<PlainDocument>, &CDocument::runtimeClass};
-
-void ResetScene()
-{
-    g_vertex = {};
-    g_light = {};
-    g_intensity = {};
-    g_outline.clear();
-    g_outlineCount = 0;
-    g_spans.clear();
-    g_spanCount = 0;
-}
 
 }  // namespace
 
