@@ -67,13 +67,56 @@ void FillDigitsBackwards(char* out, char* end, std::uint64_t value)
         *out = static_cast<char>('0' + value);
 }
 
-char* WriteUnsigned(char* out, std::uint64_t value)
+// One or two digits, without a leading zero.
+char* WriteBelowHundred(char* out, std::uint32_t value)
 {
-    // The whole part of an intensity is nearly always one digit.
     if (value < 10) {
         *out = static_cast<char>('0' + value);
         return out + 1;
     }
+    WriteTwoDigits(out, value);
+    return out + 2;
+}
+
+// The four digits of a value below 10^4, leading zeros included. The two
+// pairs do not depend on each other, so they are worked out side by side.
+void WriteFourDigits(char* out, std::uint32_t value)
+{
+    WriteTwoDigits(out, value / 100);
+    WriteTwoDigits(out + 2, value % 100);
+}
+
+// Below 10^8, which takes in every column, row and entry number of the
+// files, the digits come from a few 32-bit divisions by constants (which
+// compile to multiplications) instead of a chain of one per pair; the
+// branches follow the digit count, which seldom changes from one line to
+// the next.
+char* WriteBelowHundredMillion(char* out, std::uint32_t value)
+{
+    if (value < 100)
+        return WriteBelowHundred(out, value);
+    if (value < 10000) {
+        out = WriteBelowHundred(out, value / 100);
+        WriteTwoDigits(out, value % 100);
+        return out + 2;
+    }
+    if (value < 1000000) {
+        out = WriteBelowHundred(out, value / 10000);
+        WriteFourDigits(out, value % 10000);
+        return out + 4;
+    }
+    out = WriteBelowHundred(out, value / 1000000);
+    const std::uint32_t low = value % 1000000;
+    WriteTwoDigits(out, low / 10000);
+    WriteFourDigits(out + 2, low % 10000);
+    return out + 6;
+}
+
+char* WriteUnsigned(char* out, std::uint64_t value)
+{
+    constexpr std::uint64_t kHundredMillion = 100'000'000;
+    if (value < kHundredMillion)
+        return WriteBelowHundredMillion(out, static_cast<std::uint32_t>(value));
     char* end = out + DecimalDigitCount(value);
     FillDigitsBackwards(out, end, value);
     return end;
@@ -137,6 +180,56 @@ std::uint64_t ScaledMillionths(double magnitude)
     return quotient + (roundsUp ? 1 : 0);
 }
 
+// The magnitude times a million, rounded to the nearest integer with ties
+// to even. The product in doubles settles it unless its fraction is exactly
+// one half: rounding is monotonic and whole + 0.5 is a double (the product
+// is below 2^52), so a rounded product below or above whole + 0.5 means the
+// exact one lies on the same side. Only for finite magnitudes below
+// kFastFixedLimit.
+std::uint64_t Millionths(double magnitude)
+{
+    const double scaled = magnitude * 1e6;
+    // Signed conversions are single instructions, and the product is far
+    // below 2^63. Both operands of the subtraction lie within a factor of
+    // two of each other (or whole is 0), so the fraction is exact.
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction < 0.5)
+        return static_cast<std::uint64_t>(whole);
+    if (fraction > 0.5)
+        return static_cast<std::uint64_t>(whole) + 1;
+    return ScaledMillionths(magnitude);
+}
+
+// The eight decimal digits of a value below 10^8, leading zeros included,
+// as eight characters in memory order, worked out side by side in one
+// 64-bit word (after Paul Khuong): the two halves of four digits go into
+// the two 32-bit lanes, each lane is split into two digit pairs by a
+// multiplication that divides by 100 exactly below 10^4, and each pair
+// into two digits the same way with 10.
+std::uint64_t EightDigits(std::uint32_t value)
+{
+    static_assert(std::endian::native == std::endian::little, "the first character is the word's low byte");
+    const std::uint64_t merged = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t pairsHigh = ((merged * 10486) >> 20) & 0x0000'007F'0000'007Fu;
+    const std::uint64_t pairsLow = merged - 100 * pairsHigh;
+    const std::uint64_t pairs = (pairsLow << 16) + pairsHigh;
+    std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F'000F'000F'000Fu;
+    tens += (pairs - 10 * tens) << 8;
+    return tens + 0x3030'3030'3030'3030u;
+}
+
+// A magnitude below 10 in millionths, as "d.dddddd": the seven digits come
+// as eight with a leading zero, whose place the point takes after the first
+// digit moves down.
+char* WriteBelowTen(char* out, std::uint64_t millionths)
+{
+    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(millionths));
+    const std::uint64_t text = ((digits >> 8) & 0xFF) | (std::uint64_t{'.'} << 8) | (digits & ~std::uint64_t{0xFFFF});
+    std::memcpy(out, &text, sizeof text);
+    return out + sizeof text;
+}
+
 // glibc writes NaN and the infinities in lower case with the sign bit's
 // sign; other libraries differ, so they are written here.
 char* WriteNonFinite(char* out, double value)
@@ -174,7 +267,10 @@ char* WriteFixed6(char* out, double value)
     // negative value that rounds to zero both give "-0.000000".
     if (std::signbit(value))
         *out++ = '-';
-    const std::uint64_t millionths = ScaledMillionths(magnitude);
+    const std::uint64_t millionths = Millionths(magnitude);
+    // Intensities, the commonest values, have one digit before the point.
+    if (millionths < 10 * kMillion)
+        return WriteBelowTen(out, millionths);
     out = WriteUnsigned(out, millionths / kMillion);
     *out++ = '.';
     return WriteSixDecimals(out, millionths % kMillion);
