@@ -275,3 +275,13 @@ char* WriteFixed6(char* out, double value)
     *out++ = '.';
     return WriteSixDecimals(out, millionths % kMillion);
 }
+
+void IntColumnText::KeepHundreds(std::uint64_t hundreds)
+{
+    m_hundreds = hundreds;
+    m_hundredsLength = hundreds == 0 ? 0 : DecimalDigitCount(hundreds);
+    // The leading zeros of the eight digits go, and the word's unused high
+    // bytes become zero.
+    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(hundreds));
+    m_hundredsText = m_hundredsLength == 0 ? 0 : digits >> (8 * (8 - m_hundredsLength));
+}
