@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -71,18 +72,47 @@ std::int64_t AppendPair(const ScanPoint& p, const ScanPoint& q, std::int64_t k)
     return d >= 2 ? k + d - 1 : k;
 }
 
-void AppendSpanLine(StageFile& file, std::int32_t index, const ScanPoint& span)
-{
-    file.Append(" \t ");
-    file.AppendInt(index);
-    file.Append(" \t ");
-    file.AppendInt(span.x);
-    file.Append(" \t  ");
-    file.AppendInt(span.y);
-    file.Append(" \t ");
-    file.AppendFixed6(span.intensity);
-    file.Append("   \n");
-}
+// The span file's line " \t %i \t %i \t  %i \t %f   \n". Entry numbers
+// count up, and along a row the columns count up while the row stays, so
+// the three integer columns keep their text from line to line.
+class SpanLineWriter {
+public:
+    explicit SpanLineWriter(StageFile& file)
+        : m_file(file)
+    {
+    }
+
+    void Append(std::int32_t index, const ScanPoint& span)
+    {
+        char* out = m_file.Claim(kMaxLine);
+        out = Put(out, " \t ");
+        out = m_index.Write(out, index);
+        out = Put(out, " \t ");
+        out = m_column.Write(out, span.x);
+        out = Put(out, " \t  ");
+        out = m_row.Write(out, span.y);
+        out = Put(out, " \t ");
+        out = WriteFixed6(out, span.intensity);
+        out = Put(out, "   \n");
+        m_file.Advance(out);
+    }
+
+private:
+    // Four numbers and the text between them.
+    static constexpr std::size_t kMaxLine = 4 * kMaxNumberText + 32;
+
+    template <std::size_t size>
+    static char* Put(char* out, const char (&text)[size])
+    {
+        std::memcpy(out, text, size - 1);
+        return out + size - 1;
+    }
+
+    StageFile& m_file;
+    IntColumnText m_index;
+    IntColumnText m_column;
+    IntColumnText m_row;
+};
 
 }  // namespace
 
@@ -90,8 +120,9 @@ std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
 {
     FillSpans(outline);
     StageFile file("koncni.out");
+    SpanLineWriter lines(file);
     for (std::int32_t i = 1; i <= g_spanCount; ++i)
-        AppendSpanLine(file, i, g_spans[static_cast<std::size_t>(i)]);
+        lines.Append(i, g_spans[static_cast<std::size_t>(i)]);
     return file.Commit();
 }
 

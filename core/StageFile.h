@@ -27,6 +27,12 @@ public:
     void AppendInt(std::int64_t value);    // as "%i" (and "%li") print it
     void AppendFixed6(double value);       // as "%f" prints it in the C locale
 
+    // For a line formed in place: Claim(size) gives where the next text goes
+    // with room for `size` characters (a few lines at most; the buffer holds
+    // a megabyte), and Advance(end) takes the text up to `end` in.
+    char* Claim(std::size_t size);
+    void Advance(char* end) { m_cursor = end; }
+
     // Flushes, closes and renames; returns the first failure, if any.
     std::optional<FileError> Commit();
 
@@ -75,4 +81,11 @@ inline void StageFile::AppendFixed6(double value)
     if (m_end - m_cursor < kMaxNumberText)
         MakeRoom();
     m_cursor = WriteFixed6(m_cursor, value);
+}
+
+inline char* StageFile::Claim(std::size_t size)
+{
+    if (static_cast<std::size_t>(m_end - m_cursor) < size)
+        MakeRoom();
+    return m_cursor;
 }
