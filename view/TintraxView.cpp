@@ -94,10 +94,10 @@ void CTintraxView::MakePens(bool create)
     }
 }
 
-void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
+// Inline: it is all of PlotPoint but the context, and a call would cost a
+// good part of a point.
+inline void CTintraxView::PaintPoint(CDC& dc, std::int32_t x, std::int32_t y, std::int32_t penNumber)
 {
-    const std::int32_t penNumber = PenNumber(intensity);
-    CClientDC dc(this);
     dc.SelectObject(&m_pens[PenIndex(penNumber)]);
     // A line from one pixel down and right back to the point paints only
     // its start, since a line's end point is left out.
@@ -106,6 +106,31 @@ void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
     CDumpContext& dump = AfxDump();
     if (dump.IsEnabled())
         dump << "Pen = " << penNumber << "\n";
+}
+
+void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
+{
+    CClientDC dc(this);
+    PaintPoint(dc, x, y, PenNumber(intensity));
+}
+
+void CTintraxView::PlotSpans()
+{
+    // A context of its own per pixel costs more than the pixel, and a
+    // triangle can have a million, so the span pixels share one. While
+    // shading every pen exists, and selecting a point's pen into the shared
+    // context paints what a fresh context would. A point whose pen is empty
+    // would keep the shared context's last pen instead of a fresh context's
+    // black default, so it takes PlotPoint's own way.
+    CClientDC dc(this);
+    for (std::int32_t i = 1; i <= g_spanCount; ++i) {
+        const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
+        const std::int32_t penNumber = PenNumber(span.intensity);
+        if (m_pens[PenIndex(penNumber)].IsEmpty())
+            PlotPoint(span.x, span.y, span.intensity);
+        else
+            PaintPoint(dc, span.x, span.y, penNumber);
+    }
 }
 
 void CTintraxView::OnPrikaziTrikotnik()
@@ -145,10 +170,7 @@ void CTintraxView::OnSencenje()
     } else {
         report.Add(BuildSpans(g_outline));
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-        for (std::int32_t i = 1; i <= g_spanCount; ++i) {
-            const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
-            PlotPoint(span.x, span.y, span.intensity);
-        }
+        PlotSpans();
     }
     MakePens(false);
     Report(report);

@@ -73,6 +73,11 @@ private:
 
     void Report(const CommandReport& report);
 
+    // PlotPoint's work on a context that is already there.
+    void PaintPoint(CDC& dc, std::int32_t x, std::int32_t y, std::int32_t penNumber);
+    // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
+    void PlotSpans();
+
     std::array<CPen, kPenCount> m_pens;
     ReportHandler m_reportHandler;
 };
