@@ -1,0 +1,325 @@
+// File-system faults met by the render mode, for each of the files it
+// writes: the four stage files and the picture. Each fault must be told
+// with the file's name and the reason, leave whatever stood in the file's
+// place as it was, let the rest of the run write its files, and end the
+// run with status 1.
+#include "DirectorySnapshot.h"
+#include "ProgramRun.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files of a render of the built-in scene, in the order it writes them.
+const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out", "tintrax.png"};
+
+constexpr int kWriteFailed = 1;
+
+bool IsPicture(const std::string& file)
+{
+    return file.ends_with(".png");
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string OlderContent(const std::string& file)
+{
+    return "older content of " + file;
+}
+
+// Gives the directory and all in it to the user the program runs as in the
+// permission cases, as if that user had made them.
+void HandOver(const fs::path& directory)
+{
+    const std::optional<unsigned> user = UserBoundByPermissions();
+    if (!user.has_value())
+        return;
+    std::vector<fs::path> paths{directory};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory))
+        paths.push_back(entry.path());
+    for (const fs::path& path : paths)
+        if (lchown(path.c_str(), *user, *user) != 0)
+            ADD_FAILURE() << "cannot hand " << path << " over: " << std::strerror(errno);
+}
+
+struct Fault {
+    const char* what;
+    // Puts the fault in the place of `file` in the working directory.
+    std::function<void(const fs::path& file)> arrange;
+    const char* stageReason;
+    const char* pictureReason;  // the picture is saved through Qt, which words it its own way
+    bool needsPermissions;      // only binds for a user other than root
+};
+
+const Fault kFaults[] = {
+    {"a read-only file",
+        [](const fs::path& file) {
+            WriteText(file, OlderContent(file.filename()));
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        },
+        "Permission denied", "is not writable", true},
+    {"a directory",
+        [](const fs::path& file) {
+            fs::create_directory(file);
+            WriteText(file / "kept", "kept");
+        },
+        "Is a directory", "Filename refers to a directory", false},
+    {"a symbolic link to another file",
+        [](const fs::path& file) {
+            WriteText(file.parent_path() / "victim", "not the program's");
+            fs::create_symlink("victim", file);
+        },
+        "is a symbolic link", "it is a symbolic link, which is not replaced", false},
+    {"a symbolic link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); },
+        "is a symbolic link", "it is a symbolic link, which is not replaced", false},
+};
+
+std::string CouldNotWrite(const std::string& file)
+{
+    return "Could not write \"" + file + "\": ";
+}
+
+// What "Files written:" lists when every file but the failed ones was
+// written.
+QString FilesWrittenLine(const std::vector<std::string>& failed)
+{
+    QString line = "Files written: ";
+    bool first = true;
+    for (const char* file : kOutputFiles) {
+        if (std::find(failed.begin(), failed.end(), file) != failed.end())
+            continue;
+        line += (first ? "" : ", ") + QString(file);
+        first = false;
+    }
+    return line + (first ? "none\n" : "\n");
+}
+
+class FileFaults : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The render's own files, written where nothing stands in the way.
+        m_reference = TestDirectory() / "reference";
+        fs::create_directory(m_reference);
+        const ProgramRun run = RunProgram({"--render"}, m_reference);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        m_work = TestDirectory() / "work";
+    }
+
+    // A fresh working directory holding every file with older content,
+    // then the fault in the place of `file`.
+    void Arrange(const Fault& fault, const std::string& file)
+    {
+        fs::remove_all(m_work);
+        fs::create_directory(m_work);
+        for (const char* each : kOutputFiles)
+            if (each != file)
+                WriteText(m_work / each, OlderContent(each));
+        fault.arrange(m_work / file);
+    }
+
+    // What the directory must hold after the run: the render's own files,
+    // except where one failed; there, what was arranged.
+    DirectorySnapshot Expected(const DirectorySnapshot& arranged, const std::vector<std::string>& failed) const
+    {
+        DirectorySnapshot expected = arranged;
+        for (const char* file : kOutputFiles)
+            if (std::find(failed.begin(), failed.end(), file) == failed.end())
+                expected[file] = FileEntry(ReadFileText(m_reference / file));
+        return expected;
+    }
+
+    // One line of standard error names the file, gives the reason and says
+    // that the previous file is unchanged.
+    static void ExpectTold(const ProgramRun& run, const std::string& file, const std::string& reason)
+    {
+        const QString named = QString::fromStdString(CouldNotWrite(file));
+        for (const QString& line : run.err.split('\n')) {
+            if (!line.contains(named))
+                continue;
+            EXPECT_TRUE(line.contains(QString::fromStdString(reason))) << line.toStdString();
+            EXPECT_TRUE(line.endsWith("The previous file is unchanged.")) << line.toStdString();
+            return;
+        }
+        ADD_FAILURE() << "nothing said about " << file << " in: " << run.err.toStdString();
+    }
+
+    // Every fault in the place of every file, one file at a time.
+    void RunFaults(bool withPermissions)
+    {
+        std::optional<unsigned> user;
+        if (withPermissions) {
+            // Nobody must be able to reach the working directory.
+            fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            fs::create_directory(m_work);
+            if (const auto why = PrepareForUserBoundByPermissions(m_work))
+                GTEST_SKIP() << why->toStdString();
+            user = UserBoundByPermissions();
+        }
+        for (const Fault& fault : kFaults) {
+            if (fault.needsPermissions != withPermissions)
+                continue;
+            for (const char* file : kOutputFiles) {
+                SCOPED_TRACE(std::string(fault.what) + " in the place of " + file);
+                Arrange(fault, file);
+                if (withPermissions)
+                    HandOver(m_work);
+                const DirectorySnapshot arranged = SnapshotOf(m_work);
+
+                const ProgramRun run = RunProgram({"--render"}, m_work, user);
+
+                EXPECT_EQ(run.status, kWriteFailed) << run.err.toStdString();
+                ExpectTold(run, file, IsPicture(file) ? fault.pictureReason : fault.stageReason);
+                EXPECT_TRUE(run.out.endsWith(FilesWrittenLine({file}))) << run.out.toStdString();
+                EXPECT_EQ(SnapshotOf(m_work), Expected(arranged, {file}));
+            }
+        }
+    }
+
+    fs::path m_reference;
+    fs::path m_work;
+};
+
+TEST_F(FileFaults, WhatStandsInAFilesPlaceIsLeftAndTheRestIsWritten)
+{
+    RunFaults(false);
+}
+
+TEST_F(FileFaults, AFileTheUserMayNotWriteIsLeftAndTheRestIsWritten)
+{
+    RunFaults(true);
+}
+
+TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
+{
+    fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directory(m_work);
+    if (const auto why = PrepareForUserBoundByPermissions(m_work))
+        GTEST_SKIP() << why->toStdString();
+    for (const char* file : kOutputFiles)
+        WriteText(m_work / file, OlderContent(file));
+    HandOver(m_work);
+    fs::permissions(m_work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const DirectorySnapshot arranged = SnapshotOf(m_work);
+
+    const ProgramRun run = RunProgram({"--render"}, m_work, UserBoundByPermissions());
+
+    EXPECT_EQ(run.status, kWriteFailed);
+    for (const char* file : kOutputFiles)
+        ExpectTold(run, file, "Permission denied");
+    EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
+    EXPECT_EQ(SnapshotOf(m_work), arranged);
+}
+
+// A tiny file system of its own at `path`, unmounted again however the test
+// ends.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const fs::path& path, const char* size)
+        : m_path(path)
+    {
+        fs::create_directory(m_path);
+        const std::string options = std::string("size=") + size;
+        m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        m_error = errno;
+    }
+
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount2(m_path.c_str(), MNT_DETACH);
+    }
+
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    // Why it could not be mounted, or nothing when it is.
+    std::optional<std::string> WhyNotMounted() const
+    {
+        if (m_mounted)
+            return std::nullopt;
+        return "cannot mount a small file system: " + std::string(std::strerror(m_error));
+    }
+
+private:
+    fs::path m_path;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
+// Fills the file system that holds `directory` up to its last byte.
+void FillUp(const fs::path& directory)
+{
+    std::ofstream filler(directory / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+        filler.flush();
+    // The last partial block, byte by byte, until nothing more fits.
+    filler.clear();
+    while (filler.put('f') && filler.flush()) {
+    }
+}
+
+TEST_F(FileFaults, AFullFileSystemKeepsTheFilesThatDoNotFit)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    // Room for every file but the span file, which is the largest by far.
+    const SmallFileSystem small(m_work, "256k");
+    if (const auto why = small.WhyNotMounted())
+        GTEST_SKIP() << *why;
+    for (const char* file : kOutputFiles)
+        WriteText(m_work / file, OlderContent(file));
+    const DirectorySnapshot arranged = SnapshotOf(m_work);
+    ASSERT_GT(fs::file_size(m_reference / "koncni.out"), 256u << 10);
+
+    const ProgramRun run = RunProgram({"--render"}, m_work);
+
+    EXPECT_EQ(run.status, kWriteFailed);
+    ExpectTold(run, "koncni.out", "No space left on device");
+    EXPECT_TRUE(run.out.endsWith(FilesWrittenLine({"koncni.out"}))) << run.out.toStdString();
+    EXPECT_EQ(SnapshotOf(m_work), Expected(arranged, {"koncni.out"}));
+}
+
+TEST_F(FileFaults, AFileSystemWithNoRoomLeftKeepsEveryFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem small(m_work, "64k");
+    if (const auto why = small.WhyNotMounted())
+        GTEST_SKIP() << *why;
+    for (const char* file : kOutputFiles)
+        WriteText(m_work / file, OlderContent(file));
+    FillUp(m_work);
+    const DirectorySnapshot arranged = SnapshotOf(m_work);
+
+    const ProgramRun run = RunProgram({"--render"}, m_work);
+
+    EXPECT_EQ(run.status, kWriteFailed);
+    for (const char* file : kOutputFiles)
+        ExpectTold(run, file, "No space left on device");
+    EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
+    EXPECT_EQ(SnapshotOf(m_work), arranged);
+}
+
+}  // namespace
