@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test
 # Tintrax. As root it runs apt-get; otherwise it prints the line to run and
-# fails. Sourced by run.sh and test.sh.
+# fails. Sourced by run.sh, test.sh and bench.sh.
 set -euo pipefail
 
 tintrax_packages=(
@@ -10,6 +10,7 @@ tintrax_packages=(
     qt6-base-dev fonts-dejavu-core fonts-liberation2
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils x11-apps imagemagick
+    time util-linux
 )
 
 tintrax_missing_packages() {

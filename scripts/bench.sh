@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Builds the Release tree and runs tintrax_bench pinned to two cores, the
+# machine kind the performance targets are set for, with repetitions. Prints
+# the median of every benchmark as a table, checks the targets against the
+# medians, and measures the peak memory of "tintrax --render" on the full-HD
+# scene beside the same window with nothing to shade. Exits non-zero when a
+# target is missed.
+#
+#   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
+#
+# TINTRAX_BENCH_CPUS (default 0,1) and TINTRAX_BENCH_REPETITIONS (default
+# 10) change the pinning and the repetitions; TMPDIR decides where the
+# stage files are written.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+tintrax_install
+
+build="$TINTRAX_ROOT/build/release"
+tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release
+cpus=${TINTRAX_BENCH_CPUS:-0,1}
+repetitions=${TINTRAX_BENCH_REPETITIONS:-10}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+results="$work/results.csv"
+
+echo "== tintrax_bench on cores $cpus, $repetitions repetitions;" \
+    "stage files on $(stat -f -c %T "${TMPDIR:-/tmp}") (${TMPDIR:-/tmp})"
+taskset -c "$cpus" "$build/bench/tintrax_bench" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results" --benchmark_out_format=csv "$@" >/dev/null
+
+# The medians in nanoseconds, one "name value" line each.
+medians="$work/medians.txt"
+awk -F, '
+    /_median"?,/ {
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+        scale = $5 == "ms" ? 1e6 : $5 == "us" ? 1e3 : $5 == "s" ? 1e9 : 1
+        printf "%s %.6f\n", name, $3 * scale
+    }' "$results" >"$medians"
+
+echo
+echo "| benchmark | median |"
+echo "|---|---:|"
+awk '{
+    v = $2
+    if (v >= 1e6) printf "| %s | %.2f ms |\n", $1, v / 1e6
+    else if (v >= 1e3) printf "| %s | %.1f us |\n", $1, v / 1e3
+    else printf "| %s | %.1f ns |\n", $1, v
+}' "$medians"
+
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+awk '
+    { t[$1] = $2 }
+    function check(text, value, unit, ok) {
+        printf "| %s | %.1f%s | %s |\n", text, value, unit, ok ? "met" : "NOT met"
+        if (!ok) missed = 1
+    }
+    function ratio(a, b) { return t[a] / t[b] }
+    function present(a, b) { return (a in t) && (b in t) }
+    END {
+        if (present("BM_CommandsLiteral/default", "BM_Commands/default")) {
+            r = ratio("BM_CommandsLiteral/default", "BM_Commands/default")
+            check("BM_Commands/default at least 5x faster than BM_CommandsLiteral/default", r, "x", r >= 5)
+        }
+        if (present("BM_Commands/fullhd", "BM_WriteBytes/fullhd")) {
+            r = ratio("BM_Commands/fullhd", "BM_WriteBytes/fullhd")
+            check("BM_Commands/fullhd at most 3x BM_WriteBytes/fullhd", r, "x", r <= 3)
+        }
+        if (present("BM_CommandsLiteral/fullhd", "BM_Commands/fullhd")) {
+            r = ratio("BM_CommandsLiteral/fullhd", "BM_Commands/fullhd")
+            check("BM_Commands/fullhd at least 10x faster than BM_CommandsLiteral/fullhd", r, "x", r >= 10)
+        }
+        if ("BM_OrderOutline/100000" in t) {
+            v = t["BM_OrderOutline/100000"] / 1e6
+            check("BM_OrderOutline/100000 under 50 ms", v, " ms", v < 50)
+        }
+        if (present("BM_OrderOutline/100000", "BM_OrderOutline/3000")) {
+            r = ratio("BM_OrderOutline/100000", "BM_OrderOutline/3000")
+            check("BM_OrderOutline/100000 at most 60x BM_OrderOutline/3000", r, "x", r <= 60)
+        }
+        if (present("BM_OrderOutlineReference/3000", "BM_OrderOutline/3000")) {
+            r = ratio("BM_OrderOutlineReference/3000", "BM_OrderOutline/3000")
+            check("BM_OrderOutline/3000 at least 50x faster than the reference", r, "x", r >= 50)
+        }
+        if ("BM_PlotPoint" in t)
+            check("BM_PlotPoint at most 15 ns", t["BM_PlotPoint"], " ns", t["BM_PlotPoint"] <= 15)
+        exit missed
+    }' "$medians" || status=$?
+
+# Peak memory: the full-HD scene, and the same client area with all three
+# vertices at the origin (three outline points, no span), which is what Qt,
+# the window and its picture take by themselves.
+peak_kib() {
+    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/app/tintrax" --render "$@" >/dev/null)
+    cat "$work/peak"
+}
+fullhd=$(peak_kib --size 1920x1080 --vertices 960,0,0,0,1079,0,1919,1079,0 --light 960,540,400)
+empty=$(peak_kib --size 1920x1080 --vertices 0,0,0,0,0,0,0,0,0)
+echo
+echo "| tintrax --render, 1920x1080 client area | peak resident memory |"
+echo "|---|---:|"
+echo "| full-HD scene (1,035,419 span pixels) | $fullhd KiB |"
+echo "| nothing to shade (the baseline) | $empty KiB |"
+echo "| difference | $((fullhd - empty)) KiB |"
+
+exit "${status:-0}"
