@@ -22,22 +22,34 @@ repetitions=${TINTRAX_BENCH_REPETITIONS:-10}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-results="$work/results.csv"
+results="$work/results.json"
+# Qt wants a private runtime directory and says so on every start otherwise.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-echo "== tintrax_bench on cores $cpus, $repetitions repetitions;" \
-    "stage files on $(stat -f -c %T "${TMPDIR:-/tmp}") (${TMPDIR:-/tmp})"
+echo "== tintrax_bench on cores $cpus, $repetitions repetitions"
 taskset -c "$cpus" "$build/bench/tintrax_bench" \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_out="$results" --benchmark_out_format=csv "$@" >/dev/null
+    --benchmark_out="$results" --benchmark_out_format=json "$@" >/dev/null
 
-# The medians in nanoseconds, one "name value" line each.
+# The library writes one key per line; the medians become "name value" lines
+# in nanoseconds.
 medians="$work/medians.txt"
-awk -F, '
-    /_median"?,/ {
-        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-        scale = $5 == "ms" ? 1e6 : $5 == "us" ? 1e3 : $5 == "s" ? 1e9 : 1
-        printf "%s %.6f\n", name, $3 * scale
+awk '
+    function text(line) { sub(/^[^:]*: *"/, "", line); sub(/",?$/, "", line); return line }
+    function number(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); return line + 0 }
+    /"run_name":/ { name = text($0) }
+    /"aggregate_name":/ { aggregate = text($0) }
+    /"real_time":/ { time = number($0) }
+    /"time_unit":/ {
+        unit = text($0)
+        scale = unit == "ms" ? 1e6 : unit == "us" ? 1e3 : unit == "s" ? 1e9 : 1
+        if (aggregate == "median")
+            printf "%s %.6f\n", name, time * scale
+        aggregate = ""
     }' "$results" >"$medians"
+file_system=$(sed -n 's/.*"stage_file_system": *"\([^"]*\)".*/\1/p' "$results")
+echo "Stage files written to a temporary directory on $file_system."
 
 echo
 echo "| benchmark | median |"
