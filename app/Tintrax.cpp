@@ -9,10 +9,20 @@
 #include "Wnd.h"
 #include "resource.h"
 
-// FIXME: the About box (57664), File Open (57601) and Print Setup (57606)
-// join this map with the rest of the shell.
+namespace {
+
+// Where the per-user settings go, and how many recent files they keep.
+constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
+constexpr int kRecentFileCount = 4;
+
+}  // namespace
+
+// Print Setup is answered though no key and no menu item sends it.
 const AFX_MSGMAP_ENTRY CTintraxApp::messageEntries[] = {
+    {ID_APP_ABOUT, Handler(&CTintraxApp::OnAppAbout)},
     {ID_FILE_NEW, Handler(&CWinApp::OnFileNew)},
+    {ID_FILE_OPEN, Handler(&CWinApp::OnFileOpen)},
+    {ID_FILE_PRINT_SETUP, Handler(&CWinApp::OnFilePrintSetup)},
 };
 
 const AFX_MSGMAP CTintraxApp::messageMap{&CWinApp::messageMap, messageEntries};
@@ -28,19 +38,22 @@ CTintraxApp::~CTintraxApp() = default;
 
 bool CTintraxApp::InitInstance()
 {
-    // 1. Support for ActiveX controls in dialogs: no dialog of the program
-    //    holds one, and Qt has nothing to enable.
-    // 2. The three-dimensional look of dialog controls: Qt's widgets have it.
-    // 3. FIXME: SetRegistryKey("Local AppWizard-Generated Applications").
-    // 4. FIXME: LoadStdProfileSettings(4): the recent-file list and the
-    //    print preview's page count.
+    // 1. and 2. No dialog holds an ActiveX control, and Qt's styles give
+    //    the controls their three-dimensional look already.
+    AfxEnableControlContainer();
+    Enable3dControlsStatic();
+
+    // 3. and 4. The per-user settings, and from them the recent-file list
+    //    and the print preview's page count.
+    SetRegistryKey(QString::fromUtf8(kRegistryKey));
+    LoadStdProfileSettings(kRecentFileCount);
 
     // 5. The one template; the application owns it from here on.
     RegisterDocTemplate();
 
     // 6. The command line. Without arguments File New goes through the
     //    application's routing and creates the document, the frame and the
-    //    view.
+    //    view; a file name opens that file instead.
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
 
@@ -48,8 +61,8 @@ bool CTintraxApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
 
-    // 8. A successful command need not have made a window; there is then
-    //    nothing to show.
+    // 8. A successful command need not have made a window ("dde" makes
+    //    none); there is then nothing to show and nothing to wait for.
     if (m_pMainWnd == nullptr)
         return false;
     m_pMainWnd->ShowWindow(SW_SHOW);
@@ -61,4 +74,22 @@ void CTintraxApp::RegisterDocTemplate()
 {
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClassOf<CTintraxDoc>(), RuntimeClassOf<CMainFrame>(),
         RuntimeClassOf<CTintraxView>()));
+}
+
+void CTintraxApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+CAboutDlg::CAboutDlg()
+    : CDialog(IDD_ABOUTBOX)
+{
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
 }

@@ -1,7 +1,9 @@
-// The application object: registers the single-document template and
-// starts with a new, empty document.
+// The application object and the About box. The application registers the
+// single-document template, keeps its settings under "Local
+// AppWizard-Generated Applications", and starts as the command line says.
 #pragma once
 
+#include "Dialog.h"
 #include "WinApp.h"
 
 class CTintraxApp : public CWinApp {
@@ -20,6 +22,21 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
+protected:
+    // "About Tintrax...": the About box, whatever it returns.
+    void OnAppAbout();
+
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
+};
+
+// The About box: the icon, the program's name, the course and the author.
+// OK, Enter, Escape and the close box end it.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+    ~CAboutDlg() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 };

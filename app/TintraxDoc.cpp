@@ -1,5 +1,7 @@
 #include "TintraxDoc.h"
 
+#include "Archive.h"
+
 const CRuntimeClass CTintraxDoc::runtimeClass{"CTintraxDoc", &CreateDynamic<CTintraxDoc>, &CDocument::runtimeClass};
 
 const CRuntimeClass* CTintraxDoc::GetRuntimeClass() const
@@ -23,6 +25,15 @@ bool CTintraxDoc::OnNewDocument()
     // The document has no state to reset; in particular the scene and the
     // input record stay as they are.
     return CDocument::OnNewDocument();
+}
+
+void CTintraxDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        // Nothing to store.
+    } else {
+        // Nothing to load.
+    }
 }
 
 #ifndef NDEBUG

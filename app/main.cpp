@@ -1,5 +1,7 @@
-// The program's entry. With --render it shades the scene without a window;
-// otherwise the application object starts the window.
+// The program's entry. With --render it shades the scene without a window,
+// with --help or --version it says what it is; otherwise the application
+// object starts the window as the command line asks.
+#include "ProgramInfo.h"
 #include "RenderMode.h"
 #include "RenderOptions.h"
 #include "Tintrax.h"
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
 {
     if (IsRenderCommandLine(argc, argv))
         return RunRenderMode(theApp, argc, argv);
+    if (const auto status = RunInformationOption(argc, argv))
+        return *status;
     return AfxWinMain(argc, argv);
 }

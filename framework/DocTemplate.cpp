@@ -3,16 +3,10 @@
 #include "CreateContext.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "FrameworkTexts.h"
 #include "StringResource.h"
 
 #include <QStringList>
-
-namespace {
-
-// The framework's title of a document that has none of its own yet.
-constexpr const char* kUntitled = "Untitled";
-
-}  // namespace
 
 const CRuntimeClass CDocTemplate::runtimeClass{"CDocTemplate", nullptr, &CCmdTarget::runtimeClass};
 

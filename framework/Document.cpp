@@ -1,7 +1,13 @@
 #include "Document.h"
 
+#include "AppGlobals.h"
 #include "FrameWnd.h"
+#include "FrameworkIds.h"
+#include "FullPath.h"
 #include "View.h"
+#include "WinApp.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,9 +18,13 @@ const CRuntimeClass* CDocument::GetRuntimeClass() const
     return &runtimeClass;
 }
 
-// The document's own commands (Close, Save, Save As) come with the file
-// commands.
-const AFX_MSGMAP CDocument::messageMap{&CCmdTarget::messageMap, {}};
+const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
+    {ID_FILE_CLOSE, Handler(&CDocument::OnFileClose)},
+    {ID_FILE_SAVE, Handler(&CDocument::OnFileSave)},
+    {ID_FILE_SAVE_AS, Handler(&CDocument::OnFileSaveAs)},
+};
+
+const AFX_MSGMAP CDocument::messageMap{&CCmdTarget::messageMap, messageEntries};
 
 const AFX_MSGMAP* CDocument::GetMessageMap() const
 {
@@ -29,9 +39,12 @@ void CDocument::SetTitle(const QString& title)
             frame->OnUpdateFrameTitle();
 }
 
-void CDocument::SetPathName(const QString& pathName)
+void CDocument::SetPathName(const QString& pathName, bool addToRecentFiles)
 {
-    m_strPathName = pathName;
+    m_strPathName = AfxFullPath(pathName);
+    SetTitle(AfxGetFileTitle(m_strPathName));
+    if (CWinApp* app = AfxGetApp(); app != nullptr && addToRecentFiles)
+        app->AddToRecentFileList(m_strPathName);
 }
 
 bool CDocument::OnNewDocument()
@@ -44,6 +57,36 @@ bool CDocument::OnNewDocument()
 
 void CDocument::DeleteContents()
 {
+}
+
+void CDocument::OnCloseDocument()
+{
+    // Closing a frame destroys its view, which leaves this list; the frames
+    // are gathered first.
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame(); std::find(frames.begin(), frames.end(), frame) == frames.end())
+            frames.push_back(frame);
+    for (CFrameWnd* frame : frames)
+        if (QWidget* window = frame->GetSafeHwnd())
+            window->close();
+}
+
+void CDocument::OnFileClose()
+{
+    // The document is never left modified by this program's commands, so
+    // there is nothing to offer to save.
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(QString());
 }
 
 void CDocument::AddView(CView* view)

@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "CreateContext.h"
 #include "Document.h"
+#include "IconResource.h"
 #include "MenuResource.h"
 #include "StringResource.h"
 #include "View.h"
@@ -80,6 +81,7 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
     m_strTitle = cs.lpszName;
     m_hWnd = new Window(this);
     m_hWnd->setWindowTitle(m_strTitle);
+    m_hWnd->setWindowIcon(FindIconResource(nIDResource));
     BuildMenu(nIDResource);
     BuildAccelerators(nIDResource);
     if (OnCreate(pContext) == -1) {

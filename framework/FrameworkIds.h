@@ -24,3 +24,13 @@ inline constexpr unsigned ID_PREV_PANE = 57681;
 
 // The application's name, when the application object is built without one.
 inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;
+// What a status bar shows while nothing else is to be said.
+inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+
+// The names a status bar shows for its key-state indicators.
+inline constexpr unsigned ID_INDICATOR_EXT = 59136;
+inline constexpr unsigned ID_INDICATOR_CAPS = 59137;
+inline constexpr unsigned ID_INDICATOR_NUM = 59138;
+inline constexpr unsigned ID_INDICATOR_SCRL = 59139;
+inline constexpr unsigned ID_INDICATOR_OVR = 59140;
+inline constexpr unsigned ID_INDICATOR_REC = 59141;

@@ -1,11 +1,15 @@
 #include "IconResource.h"
 
-#include <QFile>
+#include <QImage>
+#include <QPixmap>
 
 QIcon FindIconResource(unsigned id)
 {
-    const QString path = QStringLiteral(":/icons/%1").arg(id);
-    if (!QFile::exists(path))
+    const IconResource* resource = AfxFindIcon(id);
+    if (resource == nullptr)
         return {};
-    return QIcon(path);
+    QIcon icon;
+    for (const char* const* image : resource->images)
+        icon.addPixmap(QPixmap::fromImage(QImage(image)));
+    return icon;
 }

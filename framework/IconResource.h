@@ -1,9 +1,21 @@
-// Icons by resource number.
+// Icons by resource number. An icon resource holds the same picture at
+// several sizes, each image as XPM text (the 16 colours and the
+// transparent pixels spelled out one character per pixel).
 #pragma once
 
 #include <QIcon>
 
-// The icon with this resource number, or a null icon while there is none.
-// Icons are Qt resources named ":/icons/<number>" (any image format Qt
-// reads, an .ico with several sizes included).
+#include <span>
+
+struct IconResource {
+    unsigned id = 0;
+    std::span<const char* const* const> images;
+};
+
+// The icon resource with this number, or null when there is none. Defined
+// with the icon table itself.
+const IconResource* AfxFindIcon(unsigned id);
+
+// The icon with this resource number, every size of it, or a null icon
+// while there is none.
 QIcon FindIconResource(unsigned id);

@@ -27,6 +27,10 @@ bool CObject::IsKindOf(const CRuntimeClass* wanted) const
     return GetRuntimeClass()->IsDerivedFrom(wanted);
 }
 
+void CObject::Serialize(CArchive&)
+{
+}
+
 #ifndef NDEBUG
 void CObject::AssertValid() const
 {

@@ -2,6 +2,7 @@
 // creation by class, and the debug object checks.
 #pragma once
 
+class CArchive;
 class CObject;
 class CDumpContext;
 
@@ -29,6 +30,10 @@ public:
 
     virtual const CRuntimeClass* GetRuntimeClass() const;
     bool IsKindOf(const CRuntimeClass* runtimeClass) const;
+
+    // Reads the object's data from the archive, or writes it there, as
+    // the archive's direction says. An object without data does nothing.
+    virtual void Serialize(CArchive& ar);
 
 #ifndef NDEBUG
     virtual void AssertValid() const;

@@ -6,6 +6,8 @@
 #include "View.h"
 #include "WinApp.h"
 
+#include <QWidget>
+
 const CRuntimeClass CSingleDocTemplate::runtimeClass{"CSingleDocTemplate", nullptr, &CDocTemplate::runtimeClass};
 
 const CRuntimeClass* CSingleDocTemplate::GetRuntimeClass() const
@@ -32,17 +34,42 @@ CSingleDocTemplate::~CSingleDocTemplate()
         }
 }
 
+namespace {
+
+CFrameWnd* FrameOf(const CDocument& document)
+{
+    return document.GetViews().empty() ? nullptr : document.GetViews().front()->GetParentFrame();
+}
+
+// Opening the file that is the document already reads nothing again.
+void BringForward(CFrameWnd* frame)
+{
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr || !frame->GetSafeHwnd()->isVisible())
+        return;
+    frame->GetSafeHwnd()->raise();
+    frame->GetSafeHwnd()->activateWindow();
+}
+
+}  // namespace
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& pathName, bool makeVisible)
 {
-    bool createdFrame = false;
+    if (m_pOnlyDoc != nullptr && !pathName.isEmpty() && m_pOnlyDoc->GetPathName() == pathName) {
+        BringForward(FrameOf(*m_pOnlyDoc));
+        return m_pOnlyDoc.get();
+    }
+
+    bool createdDocument = false;
     if (m_pOnlyDoc == nullptr) {
         m_pOnlyDoc.reset(CreateNewDocument());
         if (m_pOnlyDoc == nullptr)
             return nullptr;
+        createdDocument = true;
     }
     CDocument* document = m_pOnlyDoc.get();
 
-    CFrameWnd* frame = document->GetViews().empty() ? nullptr : document->GetViews().front()->GetParentFrame();
+    bool createdFrame = false;
+    CFrameWnd* frame = FrameOf(*document);
     if (frame == nullptr) {
         frame = CreateNewFrame(document);
         if (frame == nullptr)
@@ -50,16 +77,24 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& pathName, bool ma
         createdFrame = true;
     }
 
-    if (!pathName.isEmpty()) {
-        // FIXME: opening a file as the document comes with the file
-        // commands; until then only New is possible.
-        return nullptr;
-    }
-    SetDefaultTitle(document);
-    if (!document->OnNewDocument()) {
+    // What went wrong has been told; a frame and a document made for this
+    // call go again, and a document that was there keeps its title and
+    // path.
+    auto undo = [&] {
         if (createdFrame)
             delete frame;
+        if (createdDocument)
+            m_pOnlyDoc.reset();
         return nullptr;
+    };
+    if (pathName.isEmpty()) {
+        SetDefaultTitle(document);
+        if (!document->OnNewDocument())
+            return undo();
+    } else {
+        if (!document->OnOpenDocument(pathName))
+            return undo();
+        document->SetPathName(pathName);
     }
 
     CWinApp* app = AfxGetApp();

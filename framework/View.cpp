@@ -4,6 +4,7 @@
 #include "DC.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "FrameworkIds.h"
 #include "Surface.h"
 
 #include <QMainWindow>
@@ -62,8 +63,15 @@ const CRuntimeClass* CView::GetRuntimeClass() const
     return &runtimeClass;
 }
 
-// The framework's print commands come with printing.
-const AFX_MSGMAP CView::messageMap{&CCmdTarget::messageMap, {}};
+// Every view prints; F6 and Shift+F6 move between the panes of a split
+// window, which this framework does not make, so nobody answers them.
+const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
+    {ID_FILE_PRINT, Handler(&CView::OnFilePrint)},
+    {ID_FILE_PRINT_DIRECT, Handler(&CView::OnFilePrintDirect)},
+    {ID_FILE_PRINT_PREVIEW, Handler(&CView::OnFilePrintPreview)},
+};
+
+const AFX_MSGMAP CView::messageMap{&CCmdTarget::messageMap, messageEntries};
 
 const AFX_MSGMAP* CView::GetMessageMap() const
 {

@@ -10,6 +10,8 @@
 
 class CCreateContext;
 class CDC;
+struct CPrintInfo;
+class QPrinter;
 class CDocument;
 class CFrameWnd;
 
@@ -50,8 +52,32 @@ protected:
     void EraseClient() override;
     void PostNcDestroy() override;
 
+    // Printing. Print (57607) asks with the print dialog first, print
+    // direct (57608) prints at once, print preview (57609) shows the pages
+    // instead. Each page is drawn by OnDraw on a page of its own.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // Before a job: false ends it. By default the print dialog, unless the
+    // job is direct or a preview.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+    // Around the pages of a job; by default nothing.
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // One page: by default what OnDraw draws.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+
 private:
     class Window;
+
+    static const AFX_MSGMAP_ENTRY messageEntries[];
+
+    void RunPrintJob(CPrintInfo& info);
+    // Prints every page of the job on `printer`; false when the printer
+    // would not start.
+    bool PrintPages(QPrinter& printer, CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;

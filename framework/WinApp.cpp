@@ -4,10 +4,13 @@
 #include "CommandLineInfo.h"
 #include "DocTemplate.h"
 #include "FrameworkIds.h"
+#include "FrameworkTexts.h"
+#include "RecentFileList.h"
 #include "StringResource.h"
 #include "Wnd.h"
 
 #include <QApplication>
+#include <QPrinter>
 
 namespace {
 
@@ -17,6 +20,20 @@ CWinApp*& CurrentApp()
 {
     static CWinApp* current = nullptr;
     return current;
+}
+
+// The exit status when the document named on the command line could not
+// be opened.
+constexpr int kShellCommandFailed = 1;
+
+// "-" always begins a switch. On Linux an absolute path begins with "/",
+// so "/" begins one only when a switch name follows: "/p" prints, while
+// "/home/me/x.txt" is a file.
+bool IsSwitchArgument(QStringView argument)
+{
+    if (argument.startsWith(QLatin1Char('-')))
+        return true;
+    return argument.startsWith(QLatin1Char('/')) && CCommandLineInfo::IsSwitchName(argument.mid(1));
 }
 
 }  // namespace
@@ -30,6 +47,7 @@ const CRuntimeClass* CWinApp::GetRuntimeClass() const
 
 CWinApp::CWinApp(const char* appName)
     : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : AfxLoadString(AFX_IDS_APP_TITLE))
+    , m_pszProfileName(m_pszAppName)
 {
     CurrentApp() = this;
 }
@@ -37,6 +55,7 @@ CWinApp::CWinApp(const char* appName)
 CWinApp::~CWinApp()
 {
     m_templates.clear();
+    m_printer.reset();
     if (CurrentApp() == this)
         CurrentApp() = nullptr;
 }
@@ -60,26 +79,79 @@ CDocTemplate* CWinApp::GetFirstDocTemplate() const
     return m_templates.empty() ? nullptr : m_templates.front().get();
 }
 
+bool CWinApp::Enable3dControlsStatic()
+{
+    return true;
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const
 {
-    // FIXME: file names and the framework's switches are not read yet;
-    // every start is a start without arguments.
-    rCmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
+        const QStringView argument = m_arguments[i];
+        const bool isSwitch = IsSwitchArgument(argument);
+        rCmdInfo.ParseParam(isSwitch ? argument.mid(1) : argument, isSwitch, i + 1 == m_arguments.size());
+    }
 }
 
 bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
-        OnCmdMsg(ID_FILE_NEW, CmdMode::Execute);
+        if (!OnCmdMsg(ID_FILE_NEW, CmdMode::Execute))
+            OnFileNew();
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
-        // FIXME: comes with the file commands.
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr) {
+            m_nExitCode = kShellCommandFailed;
+            return false;
+        }
+        return true;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        PrintFromShell(rCmdInfo);
+        return false;
+    case CCommandLineInfo::FileDDE:
+        // The desktop would now send its requests to the waiting program;
+        // no Linux desktop does, so the command succeeds without a window
+        // and start-up, finding none, ends the program.
+        return true;
+    case CCommandLineInfo::AppUnregister:
+        UnregisterFromShell(rCmdInfo);
         return false;
     case CCommandLineInfo::FileNothing:
         return false;
     }
     return false;
+}
+
+// Prints the file (or, without one, a new document) on the printer, or on
+// the printer named after it, without a dialog and without showing a
+// window.
+void CWinApp::PrintFromShell(const CCommandLineInfo& rCmdInfo)
+{
+    const bool opened = rCmdInfo.m_strFileName.isEmpty()
+        ? GetFirstDocTemplate() != nullptr && GetFirstDocTemplate()->OpenDocumentFile(QString(), false) != nullptr
+        : OpenDocumentFile(rCmdInfo.m_strFileName, false) != nullptr;
+    if (!opened) {
+        m_nExitCode = kShellCommandFailed;
+        return;
+    }
+    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        GetPrinter().setPrinterName(rCmdInfo.m_strPrinterName);
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->OnCommand(ID_FILE_PRINT_DIRECT);
+}
+
+// Nothing of the program is registered with the desktop; what unregistering
+// can undo is the settings. "Embedding" with it keeps the message box away.
+void CWinApp::UnregisterFromShell(const CCommandLineInfo& rCmdInfo)
+{
+    const bool removed = Unregister();
+    // Writing the settings at exit would bring them back.
+    m_bSaveProfileAtExit = false;
+    if (!rCmdInfo.m_bRunEmbedded)
+        AfxMessageBox(QString::fromUtf8(removed ? kSettingsRemoved : kSettingsNotRemoved).arg(m_pszAppName),
+            MB_OK | (removed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 }
 
 void CWinApp::OnFileNew()
@@ -88,16 +160,30 @@ void CWinApp::OnFileNew()
         docTemplate->OpenDocumentFile(QString());
 }
 
+QPrinter& CWinApp::GetPrinter()
+{
+    if (m_printer == nullptr)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void CWinApp::ResetPrinter()
+{
+    m_printer.reset();
+}
+
 void CWinApp::CreateQtApplication(int& argc, char** argv)
 {
     m_qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(m_pszAppName);
+    m_arguments = QApplication::arguments().mid(1);
 }
 
 void CWinApp::DestroyQtApplication()
 {
-    // Windows cannot outlive Qt.
+    // Windows and the printer cannot outlive Qt.
     m_templates.clear();
+    m_printer.reset();
     m_qtApplication.reset();
 }
 
@@ -118,7 +204,13 @@ int CWinApp::Run()
 
 int CWinApp::ExitInstance()
 {
-    return 0;
+    if (m_bSaveProfileAtExit)
+        SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void AfxEnableControlContainer()
+{
 }
 
 int AfxWinMain(int argc, char** argv)

@@ -4,6 +4,9 @@
 // Menu, accelerators, icon and document string of the main frame.
 inline constexpr unsigned IDR_MAINFRAME = 128;
 
+// The version record.
+inline constexpr unsigned VS_VERSION_INFO = 1;
+
 // Dialogs.
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_VNOS = 131;

@@ -1,0 +1,100 @@
+#include "ProgramInfo.h"
+
+#include "DumpContext.h"
+#include "VersionResource.h"
+#include "resource.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kHelpOption = "--help";
+constexpr std::string_view kVersionOption = "--version";
+
+bool HasArgument(int argc, char** argv, std::string_view wanted)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == wanted)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string VersionText()
+{
+    const VersionResource* version = AfxFindVersion(VS_VERSION_INFO);
+    if (version == nullptr)
+        return "Tintrax\n";
+    // Appended piece by piece: GCC 12 warns wrongly about overlapping
+    // copies in a chain of + on a short literal.
+    std::string text = version->Find("ProductName");
+    for (std::size_t i = 0; i < version->productVersion.size(); ++i) {
+        text += i == 0 ? ' ' : '.';
+        text += std::to_string(version->productVersion[i]);
+    }
+    text += '\n';
+    return text;
+}
+
+std::string HelpText()
+{
+    return std::string(R"(Usage: tintrax [FILE]
+       tintrax /p [FILE]
+       tintrax /pt FILE PRINTER [DRIVER [PORT]]
+       tintrax /dde
+       tintrax /Unregister [/Embedding]
+       tintrax --render [OPTION]...
+       tintrax --help | --version
+
+Shades one triangle with smooth shading in a window. Without arguments the
+window opens with a new, empty document. With FILE that file becomes the
+document: the document holds no data, so nothing is read from the file,
+and a file that cannot be opened is reported before the program ends.
+
+Switches begin with "-" or "/". Since a path begins with "/" too, "/"
+starts a switch only before one of these names, and "/home/me/x.txt" is a
+file. "p", "pt" and "dde" are written in lower case; the others in any case.
+  p               print FILE (or a new document) on the current printer
+                  without asking, then end; the page is blank
+  pt              the same on PRINTER; DRIVER and PORT are accepted and
+                  not used
+  dde             end at once: no desktop sends requests to a waiting
+                  program here
+  Unregister, Unregserver
+                  remove the program's settings and end; a message box
+                  says so unless Embedding is given as well
+  Embedding, Automation
+                  accepted; the window opens as it would without them
+
+Other modes:
+  --render        shade without a window and write the four stage files
+                  and a picture; "tintrax --render --help" lists its options
+  --help          show this text
+  --version       show the program's name and version
+
+The settings (the four files last opened or saved, and the page count of
+print preview) are kept in
+"$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tintrax.conf",
+where XDG_CONFIG_HOME is ~/.config unless it is set.
+
+Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every
+plotted point to standard error.
+
+Exit status: 1 when FILE could not be opened, 0 otherwise.
+)";
+}
+
+std::optional<int> RunInformationOption(int argc, char** argv)
+{
+    if (HasArgument(argc, argv, kHelpOption)) {
+        std::cout << HelpText();
+        return 0;
+    }
+    if (HasArgument(argc, argv, kVersionOption)) {
+        std::cout << VersionText();
+        return 0;
+    }
+    return std::nullopt;
+}

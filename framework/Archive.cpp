@@ -1,0 +1,8 @@
+#include "Archive.h"
+
+#include <QFile>
+
+bool CArchive::Close()
+{
+    return !IsStoring() || m_file->flush();
+}

@@ -1,0 +1,53 @@
+// The application's part of the file commands: Open, Print Setup, and the
+// file dialogs that Open and Save As share.
+#include "WinApp.h"
+
+#include "AppGlobals.h"
+#include "DocTemplate.h"
+#include "FileDialog.h"
+#include "FrameworkTexts.h"
+#include "FullPath.h"
+#include "PrintDialog.h"
+
+void CWinApp::OnFileOpen()
+{
+    QString fileName;
+    if (!DoPromptFileName(fileName, QString::fromUtf8(kOpenTitle), true, GetFirstDocTemplate()))
+        return;
+    OpenDocumentFile(fileName);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(true);
+    dialog.DoModal();
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& fileName, bool makeVisible)
+{
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    if (docTemplate == nullptr)
+        return nullptr;
+    return docTemplate->OpenDocumentFile(AfxFullPath(fileName), makeVisible);
+}
+
+bool CWinApp::DoPromptFileName(QString& fileName, const QString& title, bool openFileDialog, CDocTemplate* pTemplate)
+{
+    std::vector<FileFilter> filters;
+    QString extension;
+    if (pTemplate != nullptr) {
+        const QString filterName = pTemplate->GetDocString(CDocTemplate::filterName);
+        extension = pTemplate->GetDocString(CDocTemplate::filterExt);
+        if (!filterName.isEmpty() && !extension.isEmpty())
+            filters.push_back({filterName, {QLatin1Char('*') + extension}});
+    }
+    filters.push_back({QString::fromUtf8(kAllFilesFilter), {QStringLiteral("*.*")}});
+
+    // Only a saved name gets the extension added.
+    CFileDialog dialog(openFileDialog, openFileDialog ? QString() : extension, fileName, std::move(filters));
+    dialog.SetTitle(title);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    fileName = dialog.GetPathName();
+    return true;
+}
