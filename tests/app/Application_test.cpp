@@ -1,14 +1,14 @@
-// Start-up without arguments: one window with the two-popup menu, captioned
-// "Untitled - Tintrax", and File New that clears the window but keeps the
-// scene.
+// Start-up without arguments and the window it shows: the caption, the
+// two-popup menu, the icon, the keys of accelerator table 128 and who
+// answers each, and File New, which clears the window but keeps the scene.
+#include "AcceleratorKeys.h"
+#include "AcceleratorResource.h"
+#include "Document.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
 #include "QtTestSupport.h"
-#include "Scene.h"
-#include "Surface.h"
-#include "Tintrax.h"
+#include "ShellFixture.h"
 #include "TintraxView.h"
-#include "View.h"
 
 #include "resource.h"
 
@@ -17,28 +17,25 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void StoreBuiltInScene()
-{
-    *g_input = InputRecord{300, 150, 450, 100, 250, 250, 0, 0, 0, 130, 270, 75, 100, 100, 100};
-    g_vertex[1] = {300, 100, 0};
-    g_vertex[2] = {150, 250, 0};
-    g_vertex[3] = {450, 250, 0};
-    g_light = {130, 270, 75};
-}
+using Application = ShellTest;
 
-TEST(CTintraxApp, StartsWithOneUntitledWindowAndTheTwoPopupMenu)
+TEST_F(Application, StartsWithOneUntitledWindowWithTheTwoPopupMenuAndNoBars)
 {
-    CTintraxApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_NE(app.m_pMainWnd, nullptr);
-    auto* window = static_cast<QMainWindow*>(app.m_pMainWnd->GetSafeHwnd());
+    ASSERT_TRUE(Start());
+    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Untitled - Tintrax");
+    EXPECT_EQ(Document().GetPathName(), "");
+    EXPECT_EQ(CountNonWhitePixels(Picture()), 0);
+    EXPECT_TRUE(window->findChildren<QToolBar*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<QStatusBar*>().isEmpty());
 
     QStringList menu;
     for (QAction* popup : window->menuBar()->actions()) {
@@ -48,31 +45,96 @@ TEST(CTintraxApp, StartsWithOneUntitledWindowAndTheTwoPopupMenu)
     }
     EXPECT_EQ(menu, (QStringList{"Tintrax:", "Vnos podatkov", "Prikazi trikotnik", "Sencenje", "Izhod", "&Help:",
                         "&About Tintrax..."}));
-
-    auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
-    for (const unsigned command : {ID_PRIKAZI_TRIKOTNIK, ID_SENCENJE, ID_IZHOD})
-        EXPECT_TRUE(frame->OnCmdMsg(command, CmdMode::Probe)) << command;
+    // Every item has somebody to answer it, so none is greyed out.
+    for (const unsigned command : {ID_VNOS_PODATKOV, ID_PRIKAZI_TRIKOTNIK, ID_SENCENJE, ID_IZHOD, ID_APP_ABOUT})
+        EXPECT_TRUE(Frame().OnCmdMsg(command, CmdMode::Probe)) << command;
 }
 
-TEST(CTintraxApp, FileNewClearsTheWindowAndKeepsTheScene)
+TEST_F(Application, WindowIconIsTheTriangleAtBothSizes)
 {
-    CTintraxApp app;
-    ASSERT_TRUE(app.InitInstance());
-    auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
-    const QImage& picture = frame->GetActiveView()->ClientSurface()->Image();
+    ASSERT_TRUE(Start());
+    const QIcon icon = Frame().GetSafeHwnd()->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+}
+
+// The keys of table 128, what they send and whether anybody answers: the
+// file keys and print reach the application, the document and the view;
+// the edit keys and the pane keys reach nobody.
+struct KeyCase {
+    QKeySequence keys;
+    unsigned command;
+    bool answered;
+};
+
+const KeyCase kKeyCases[] = {
+    {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW, true},
+    {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN, true},
+    {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE, true},
+    {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT, true},
+    {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO, false},
+    {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT, false},
+    {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY, false},
+    {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE, false},
+    {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO, false},
+    {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT, false},
+    {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY, false},
+    {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE, false},
+    {QKeySequence(Qt::Key_F6), ID_NEXT_PANE, false},
+    {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE, false},
+};
+
+TEST_F(Application, AcceleratorTableHasTheFourteenKeysAndOnlyTheFileKeysAndPrintAreAnswered)
+{
+    ASSERT_TRUE(Start());
+    const AcceleratorTable* table = AfxFindAccelerators(IDR_MAINFRAME);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->entries.size(), std::size(kKeyCases));
+    for (std::size_t i = 0; i < table->entries.size(); ++i) {
+        const KeyCase& expected = kKeyCases[i];
+        EXPECT_EQ(KeySequenceOf(table->entries[i]), expected.keys) << i;
+        EXPECT_EQ(table->entries[i].command, expected.command) << i;
+        EXPECT_EQ(Frame().OnCmdMsg(expected.command, CmdMode::Probe), expected.answered) << expected.command;
+    }
+}
+
+TEST_F(Application, EditAndPaneKeysLeaveThePictureTheCaptionAndTheDocumentAsTheyAre)
+{
+    ASSERT_TRUE(Start());
     StoreBuiltInScene();
-    frame->OnCommand(ID_PRIKAZI_TRIKOTNIK);
-    frame->OnCommand(ID_SENCENJE);
-    const QImage shaded = picture.copy();
+    Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
+    Frame().OnCommand(ID_SENCENJE);
+    QApplication::processEvents();
+    const QImage shaded = Picture().copy();
+    ASSERT_GT(CountNonWhitePixels(shaded), 0);
+
+    for (const KeyCase& key : kKeyCases) {
+        if (key.answered)
+            continue;
+        PressKeys(key.keys);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << key.keys.toString().toStdString();
+    }
+    EXPECT_EQ(Picture(), shaded);
+    EXPECT_EQ(Caption(), "Untitled - Tintrax");
+    EXPECT_TRUE(m_driver.Messages().empty());
+}
+
+TEST_F(Application, NewAfterBothDrawingCommandsClearsTheWindowAndShadingAgainPaintsTheSameTriangle)
+{
+    ASSERT_TRUE(Start());
+    StoreBuiltInScene();
+    Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
+    Frame().OnCommand(ID_SENCENJE);
+    const QImage shaded = Picture().copy();
     ASSERT_EQ(CountNonWhitePixels(shaded), 22'499);
 
-    ASSERT_TRUE(frame->OnCommand(ID_FILE_NEW));
-    EXPECT_EQ(CountNonWhitePixels(picture), 0);
-    EXPECT_EQ(app.m_pMainWnd, frame);
-    EXPECT_TRUE(frame->GetWindowText().startsWith("Untitled"));
+    PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(CountNonWhitePixels(Picture()), 0);
+    EXPECT_EQ(App().m_pMainWnd, &Frame());
+    EXPECT_EQ(Caption(), "Untitled - Tintrax");
 
-    frame->OnCommand(ID_SENCENJE);
-    EXPECT_EQ(picture, shaded);
+    Frame().OnCommand(ID_SENCENJE);
+    EXPECT_EQ(Picture(), shaded);
 }
 
 }  // namespace
