@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -27,8 +27,12 @@ namespace {
 // Pages are the objects of type /Page; the page tree is /Pages.
 int PageCount(const std::string& pdf)
 {
-    const std::regex page(R"(/Type\s*/Page\b(?!s))");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    const std::string page = "/Type /Page";
+    int count = 0;
+    for (std::size_t at = pdf.find(page); at != std::string::npos; at = pdf.find(page, at + 1))
+        if (pdf.compare(at, page.size() + 1, page + "s") != 0)
+            ++count;
+    return count;
 }
 
 // A page with anything on it holds an image or a font; a blank one neither.
