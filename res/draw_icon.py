@@ -27,8 +27,9 @@ SHAPES = {
     32: ([(16.0, 3.0), (1.5, 27.5), (30.5, 27.5)], [(1, 29), (2, 29), (1, 30), (2, 30)]),
     16: ([(8.0, 1.0), (0.5, 13.5), (15.5, 13.5)], [(0, 15), (1, 15)]),
 }
-# Intensities at the apex, the left and the right corner.
-INTENSITIES = (0.6, 1.0, 0.25)
+# Intensities at the apex, the left and the right corner: those of the
+# built-in triangle and light, rounded.
+INTENSITIES = (0.30, 0.94, 0.23)
 
 
 def barycentric(p, a, b, c):
