@@ -15,6 +15,7 @@
 #include "WorkBound.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -1,8 +1,11 @@
 // libFuzzer's entry point. An input is fifteen reals (the input record, as
-// raw bit patterns) followed by a command sequence, one byte per command:
-// the three commands of the program in any order and repetition, and two
-// ways to change a field of the record between them. An input that ends
-// with the record runs input, show and shade once.
+// raw bit patterns) followed by a command sequence: the three commands of
+// the program in any order and repetition, and two ways to change a field
+// of the record between them. A command byte modulo 5 picks the command and
+// the byte divided by 5, modulo 15, the field; a field change takes its new
+// value from the eight bytes that follow (raw bits) or from the next byte
+// (one of the special reals). An input that ends with the record runs
+// input, show and shade once.
 #include "ByteReader.h"
 #include "CheckedCommands.h"
 #include "FuzzedRecord.h"
