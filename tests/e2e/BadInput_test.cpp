@@ -4,7 +4,6 @@
 // table serves both; each case must bring its message and leave the
 // record, the scene, the picture and the files as they were.
 #include "DirectorySnapshot.h"
-#include "InputDialogUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
 #include "SceneState.h"
@@ -122,7 +121,7 @@ void WriteText(const fs::path& path, const std::string& text)
 
 // The values confirmed before the bad ones: not the built-in ones, so
 // that a command which fell back on those would show.
-const InputDialogUser::Entries kEarlierEntries{{IDC_X1, "310"}, {IDC_LY, "260"}, {IDC_RED, "80"}};
+const Entries kEarlierEntries{{IDC_X1, "310"}, {IDC_LY, "260"}, {IDC_RED, "80"}};
 
 class BadInputInTheDialog : public testing::Test {
 protected:

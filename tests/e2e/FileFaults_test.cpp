@@ -4,6 +4,7 @@
 // place as it was, let the rest of the run write its files, and end the
 // run with status 1.
 #include "DirectorySnapshot.h"
+#include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
 
@@ -50,15 +51,22 @@ std::string OlderContent(const std::string& file)
 // permission cases, as if that user had made them.
 void HandOver(const fs::path& directory)
 {
-    const std::optional<unsigned> user = UserBoundByPermissions();
-    if (!user.has_value())
-        return;
-    std::vector<fs::path> paths{directory};
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory))
-        paths.push_back(entry.path());
-    for (const fs::path& path : paths)
-        if (lchown(path.c_str(), *user, *user) != 0)
-            ADD_FAILURE() << "cannot hand " << path << " over: " << std::strerror(errno);
+    if (const auto why = HandToUserBoundByPermissions(directory))
+        ADD_FAILURE() << why->toStdString();
+}
+
+// Why the permission cases cannot run in `directory`, or nothing when they
+// can: the user bound by permissions must be able to run the program
+// there.
+std::optional<QString> WhyNotBoundByPermissions(const fs::path& directory)
+{
+    if (const auto why = HandToUserBoundByPermissions(directory))
+        return why;
+    const ProgramRun probe = RunProgram({"--render", "--help"}, directory, UserBoundByPermissions());
+    if (probe.status != 0)
+        return "the program cannot run in " + QString::fromStdString(directory.string()) + " as user "
+            + QString::number(kUnprivilegedId) + " (" + probe.err.trimmed() + ")";
+    return std::nullopt;
 }
 
 struct Fault {
@@ -168,10 +176,10 @@ protected:
     {
         std::optional<unsigned> user;
         if (withPermissions) {
-            // Nobody must be able to reach the working directory.
+            // The user must be able to reach the working directory.
             fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
             fs::create_directory(m_work);
-            if (const auto why = PrepareForUserBoundByPermissions(m_work))
+            if (const auto why = WhyNotBoundByPermissions(m_work))
                 GTEST_SKIP() << why->toStdString();
             user = UserBoundByPermissions();
         }
@@ -213,7 +221,7 @@ TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
 {
     fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     fs::create_directory(m_work);
-    if (const auto why = PrepareForUserBoundByPermissions(m_work))
+    if (const auto why = WhyNotBoundByPermissions(m_work))
         GTEST_SKIP() << why->toStdString();
     for (const char* file : kOutputFiles)
         WriteText(m_work / file, OlderContent(file));

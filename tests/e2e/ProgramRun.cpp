@@ -3,8 +3,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <unistd.h>
-
 namespace {
 
 // A render of the built-in scene takes well under a second, also with the
@@ -45,25 +43,4 @@ ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path&
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-std::optional<unsigned> UserBoundByPermissions()
-{
-    if (geteuid() != 0)
-        return std::nullopt;
-    return kUnprivilegedId;
-}
-
-std::optional<QString> PrepareForUserBoundByPermissions(const std::filesystem::path& directory)
-{
-    const std::optional<unsigned> user = UserBoundByPermissions();
-    if (!user.has_value())
-        return std::nullopt;
-    if (chown(directory.c_str(), *user, *user) != 0)
-        return "cannot hand " + QString::fromStdString(directory.string()) + " to user " + QString::number(*user);
-    const ProgramRun probe = RunProgram({"--render", "--help"}, directory, user);
-    if (probe.status != 0)
-        return "user " + QString::number(*user) + " cannot run the program in "
-            + QString::fromStdString(directory.string()) + " (" + probe.err.trimmed() + ")";
-    return std::nullopt;
 }

@@ -4,7 +4,6 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
-#include "InputDialogUser.h"
 #include "QtTestSupport.h"
 #include "SceneState.h"
 #include "WholeApplication.h"
@@ -51,9 +50,9 @@ const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncn
 
 // The scenes the rounds take turns with: the dialog confirmed unchanged,
 // and a smaller triangle of another colour.
-const std::array<InputDialogUser::Entries, 2> kScenes{
-    InputDialogUser::Entries{},
-    InputDialogUser::Entries{{IDC_X1, "200"}, {IDC_Y1, "60"}, {IDC_X2, "120"}, {IDC_Y2, "180"}, {IDC_X3, "260"},
+const std::array<Entries, 2> kScenes{
+    Entries{},
+    Entries{{IDC_X1, "200"}, {IDC_Y1, "60"}, {IDC_X2, "120"}, {IDC_Y2, "180"}, {IDC_X3, "260"},
         {IDC_Y3, "200"}, {IDC_Z1, "30"}, {IDC_LX, "90"}, {IDC_LY, "150"}, {IDC_RED, "100"}, {IDC_GREEN, "40"},
         {IDC_BLUE, "10"}},
 };

@@ -39,13 +39,22 @@ bool WholeApplication::Send(unsigned command)
     return Frame().OnCommand(command);
 }
 
-InputOutcome WholeApplication::EnterValues(const InputDialogUser::Entries& entries)
+// The user is gone once the command ends: a later message box is not the
+// command's.
+InputOutcome WholeApplication::EnterValues(const Entries& entries)
 {
-    // The user is gone once the command ends: a later message box is not
-    // the dialog's.
-    const InputDialogUser user(entries);
+    InputOutcome outcome;
+    const ModalUser user(EnterAndConfirm(entries, outcome.confirmed));
     Send(ID_VNOS_PODATKOV);
-    return user.Outcome();
+    outcome.messages = user.Messages();
+    return outcome;
+}
+
+std::vector<ShownMessage> WholeApplication::SendChoosingFile(unsigned command, const QString& path)
+{
+    const ModalUser user(ChooseFile(path));
+    Send(command);
+    return user.Messages();
 }
 
 void WholeApplication::Resize(int width, int height)

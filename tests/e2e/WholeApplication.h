@@ -5,12 +5,22 @@
 #pragma once
 
 #include "FrameWnd.h"
-#include "InputDialogUser.h"
+#include "ModalUser.h"
+#include "UserSteps.h"
 #include "Tintrax.h"
 #include "TintraxView.h"
 
 #include <QImage>
 #include <QString>
+
+#include <vector>
+
+// How one "Vnos podatkov" went: whether the dialog closed on Enter, and
+// the message boxes it showed.
+struct InputOutcome {
+    bool confirmed = false;
+    std::vector<ShownMessage> messages;
+};
 
 class WholeApplication {
 public:
@@ -29,7 +39,11 @@ public:
 
     // "Vnos podatkov" with the user typing these entries and pressing
     // Enter, and giving up with Escape when an entry is refused.
-    InputOutcome EnterValues(const InputDialogUser::Entries& entries);
+    InputOutcome EnterValues(const Entries& entries);
+
+    // Sends a command that asks for a file, and chooses `path` in its file
+    // dialog. Returns the message boxes shown meanwhile.
+    std::vector<ShownMessage> SendChoosingFile(unsigned command, const QString& path);
 
     // Gives the view a client area of this size, as a user's resize does.
     void Resize(int width, int height);
