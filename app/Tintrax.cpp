@@ -89,6 +89,13 @@ CAboutDlg::CAboutDlg()
 
 CAboutDlg::~CAboutDlg() = default;
 
+const AFX_MSGMAP CAboutDlg::messageMap{&CDialog::messageMap, {}};
+
+const AFX_MSGMAP* CAboutDlg::GetMessageMap() const
+{
+    return &messageMap;
+}
+
 void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -37,6 +37,11 @@ public:
     CAboutDlg();
     ~CAboutDlg() override;
 
+    // Empty: the framework's defaults end the box.
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
 protected:
+    // No control is bound to data.
     void DoDataExchange(CDataExchange* pDX) override;
 };

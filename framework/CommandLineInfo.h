@@ -17,11 +17,12 @@ public:
         FileNothing,    // nothing to do; the program ends at once
     };
 
+    virtual ~CCommandLineInfo() = default;
+
     // Takes one argument, in order. `isSwitch` says that it came after "-"
     // or "/" (which the text no longer holds); `isLast` that no argument
     // follows.
     virtual void ParseParam(QStringView param, bool isSwitch, bool isLast);
-    virtual ~CCommandLineInfo() = default;
 
     // Whether `name` is one of the switches above. A "/" begins a switch
     // only before one of them, since an absolute path also begins with it.
