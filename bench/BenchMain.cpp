@@ -7,11 +7,28 @@
 #include "Tintrax.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+// Qt's remarks about the offscreen platform (no size hints, no raise) would
+// only clutter the tables; its errors still show.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
+        return;
+    std::fprintf(stderr, "tintrax_bench: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtErrorsOnly);
     // The application object lives for the whole run, as the framework
     // expects of it.
     static CTintraxApp app;
