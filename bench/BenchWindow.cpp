@@ -27,7 +27,10 @@ BenchWindow::BenchWindow(CTintraxApp& app)
     app.RegisterDocTemplate();
     app.GetFirstDocTemplate()->OpenDocumentFile(QString(), false);
     m_frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
-    m_view = static_cast<CTintraxView*>(m_frame->GetActiveView());
+    m_view = m_frame != nullptr ? static_cast<CTintraxView*>(m_frame->GetActiveView()) : nullptr;
+    // Without a window the benchmarks that need one report it and skip.
+    if (m_view == nullptr)
+        return;
     m_frame->ShowWindow(SW_SHOW);
     // A message box would wait for a click that never comes; a failure is
     // kept for the benchmark to report instead.

@@ -13,7 +13,8 @@ class CTintraxView;
 
 class BenchWindow {
 public:
-    // Opens the window; Current() answers it from then on.
+    // Opens the window; Current() answers it from then on, unless the
+    // window could not be made.
     explicit BenchWindow(CTintraxApp& app);
     ~BenchWindow();
 
