@@ -2,6 +2,7 @@
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
 #include "FrameWnd.h"
+#include "SceneReset.h"
 #include "literal/LiteralStages.h"
 #include "OutlineTracer.h"
 #include "QtTestSupport.h"
@@ -58,17 +59,6 @@ RunResult RunProgram(const QStringList& arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
-}
-
-void ResetScene()
-{
-    g_vertex = {};
-    g_light = {};
-    g_intensity = {};
-    g_outline.clear();
-    g_outlineCount = 0;
-    g_spans.clear();
-    g_spanCount = 0;
 }
 
 // The four stage files of the built-in scene as the core's plain fprintf
