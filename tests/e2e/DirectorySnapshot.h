@@ -13,5 +13,9 @@ using DirectorySnapshot = std::map<std::string, std::string>;
 // too: a leftover temporary is a change.
 DirectorySnapshot SnapshotOf(const std::filesystem::path& root);
 
+// The whole content of a file, read in one go; empty when it cannot be
+// read.
+std::string FileContent(const std::filesystem::path& path);
+
 // How a snapshot shows a plain file with this content.
 std::string FileEntry(const std::string& content);

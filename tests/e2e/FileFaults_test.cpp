@@ -152,7 +152,7 @@ protected:
         DirectorySnapshot expected = arranged;
         for (const char* file : kOutputFiles)
             if (std::find(failed.begin(), failed.end(), file) == failed.end())
-                expected[file] = FileEntry(ReadFileText(m_reference / file));
+                expected[file] = FileEntry(FileContent(m_reference / file));
         return expected;
     }
 

@@ -2,15 +2,21 @@
 
 #include "Scene.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
+constexpr std::size_t kNumbersPerPoint = 5;
+
 void AppendPoint(std::vector<double>& numbers, const ScanPoint& point)
 {
-    numbers.insert(numbers.end(), {double(point.x), double(point.y), double(point.z), double(point.edge),
-                                      point.intensity});
+    numbers.push_back(point.x);
+    numbers.push_back(point.y);
+    numbers.push_back(point.z);
+    numbers.push_back(point.edge);
+    numbers.push_back(point.intensity);
 }
 
 void AppendVector(std::vector<double>& numbers, const Vec3& v)
@@ -32,8 +38,10 @@ SceneState CurrentSceneState()
         AppendVector(state.vertices, g_vertex[k]);
     AppendVector(state.vertices, g_light);
     state.intensities.assign(g_intensity.begin() + 1, g_intensity.end());
+    state.outline.reserve(kNumbersPerPoint * static_cast<std::size_t>(std::max(g_outlineCount, 0)));
     for (std::int32_t i = 0; i < g_outlineCount; ++i)
         AppendPoint(state.outline, g_outline[static_cast<std::size_t>(i)]);
+    state.spans.reserve(kNumbersPerPoint * static_cast<std::size_t>(std::max(g_spanCount, 0)));
     for (std::int32_t i = 1; i <= g_spanCount; ++i)
         AppendPoint(state.spans, g_spans[static_cast<std::size_t>(i)]);
     return state;

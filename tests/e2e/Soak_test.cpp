@@ -4,6 +4,7 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
+#include "DirectorySnapshot.h"
 #include "QtTestSupport.h"
 #include "SceneState.h"
 #include "WholeApplication.h"
@@ -73,7 +74,7 @@ RoundResult ResultOfRound(const WholeApplication& app)
 {
     RoundResult result{CurrentSceneState(), {}, app.Picture().copy()};
     for (std::size_t i = 0; i < result.files.size(); ++i)
-        result.files[i] = ReadFileText(kStageFiles[i]);
+        result.files[i] = FileContent(kStageFiles[i]);
     return result;
 }
 

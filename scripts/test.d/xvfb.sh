@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real window under a virtual X server: starts Xvfb on a display number
+# of its own, runs one user's session with the Release build's tintrax
+# (tests/e2e/RealWindowSession.sh), and always stops the program and Xvfb.
+# TINTRAX_XVFB_RUNS=N runs the session N times in a row, each on a fresh
+# server, to show it passes reliably.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh"
+tintrax_install
+
+build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
+tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+program="$build/app/tintrax"
+session="$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh"
+
+# How long Xvfb may take to start answering, in seconds.
+readonly start_seconds=10
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintrax-xvfb.XXXXXX")
+xvfb_pid=
+stop_xvfb() {
+    [ -n "$xvfb_pid" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+trap 'stop_xvfb; rm -rf "$scratch"' EXIT
+
+# Starts Xvfb, which picks a free display itself and writes its number to
+# the given descriptor, and waits until it answers. Sets DISPLAY.
+start_xvfb() {
+    local number_file="$scratch/display"
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + start_seconds))
+    until [ -s "$number_file" ] && xdpyinfo -display ":$(cat "$number_file")" >/dev/null 2>&1; do
+        if ((SECONDS >= deadline)) || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            cat "$scratch/xvfb.log" >&2
+            echo "xvfb: Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+    export DISPLAY=":$(cat "$number_file")"
+}
+
+runs=${TINTRAX_XVFB_RUNS:-1}
+for ((run = 1; run <= runs; run++)); do
+    ((runs == 1)) || echo "xvfb: run $run of $runs"
+    start_xvfb
+    rm -rf "$scratch/session"
+    mkdir -m 0700 "$scratch/session"
+    # Qt wants a private runtime directory, and the user's home stays out.
+    XDG_RUNTIME_DIR="$scratch/session" HOME="$scratch/session" bash "$session" "$program" "$scratch/session"
+    stop_xvfb
+done
