@@ -2,9 +2,11 @@
 # One user's session with the real program on the X display in $DISPLAY,
 # which has no window manager: start tintrax, enter values in "Vnos
 # podatkov" through the menu, choose "Prikazi trikotnik" and "Sencenje",
-# and check the window's client area pixel for pixel, and the stage files
-# byte for byte, against `tintrax --render` with the same values; then type
-# a wrong entry and see the message box, and check that nothing changed.
+# and check the window's client area after each pixel for pixel, and the
+# stage files byte for byte, against `tintrax --render` with the same
+# values (its pictures come from the same view on the offscreen platform,
+# captions and marker text included); then type a wrong entry, see the
+# message box, and check that nothing changed.
 #
 # Usage: RealWindowSession.sh PROGRAM SCRATCH_DIRECTORY
 # Every wait is bounded; the program is stopped however the session ends.
@@ -134,7 +136,7 @@ trap stop_program EXIT
 # client area's size.
 mkdir -p "$scratch/expected" "$scratch/work" "$scratch/config"
 (cd "$scratch/expected" && "$program" --render "${render_options[@]}" --size "${client_width}x${client_height}" \
-    --png shaded.png >/dev/null)
+    --outline-png outline.png --png shaded.png >/dev/null)
 
 # The program as a user starts it, with settings of its own.
 say "starting the program"
@@ -163,6 +165,8 @@ wait_until "the input dialog to close" is_gone "$dialog"
 
 say "Prikazi trikotnik, then Sencenje"
 choose_menu_item 2
+# The outline, the captions and the light marker, in black on white.
+wait_until "the window to show the outline" client_area_shows "$scratch/expected/outline.png"
 choose_menu_item 3
 expect_shaded_window
 
