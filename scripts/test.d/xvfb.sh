@@ -13,14 +13,17 @@ tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 program="$build/app/tintrax"
 session="$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh"
 
-# How long Xvfb may take to start answering, in seconds.
-readonly start_seconds=10
+# How long Xvfb may take to start answering, or to end, in seconds.
+readonly xvfb_seconds=10
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintrax-xvfb.XXXXXX")
 xvfb_pid=
 stop_xvfb() {
     [ -n "$xvfb_pid" ] || return 0
     kill "$xvfb_pid" 2>/dev/null || true
+    local deadline=$((SECONDS + xvfb_seconds))
+    while kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+    kill -KILL "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 }
@@ -33,7 +36,7 @@ start_xvfb() {
     : >"$number_file"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local deadline=$((SECONDS + start_seconds))
+    local deadline=$((SECONDS + xvfb_seconds))
     until [ -s "$number_file" ] && xdpyinfo -display ":$(cat "$number_file")" >/dev/null 2>&1; do
         if ((SECONDS >= deadline)) || ! kill -0 "$xvfb_pid" 2>/dev/null; then
             cat "$scratch/xvfb.log" >&2

@@ -46,7 +46,7 @@ wait_until() {
 # The program's visible windows. Without a window manager every window is
 # a top-level X window: the main window, an open popup menu, a dialog, a
 # message box.
-visible_windows() { xdotool search --onlyvisible --class tintrax 2>/dev/null || true; }
+visible_windows() { timeout "$wait_seconds" xdotool search --onlyvisible --class tintrax 2>/dev/null || true; }
 
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
@@ -101,7 +101,7 @@ open_input_dialog() {
 
 # The client area as the screen shows it now, as a PNG file.
 screenshot_client_area() {
-    xwd -root -silent | /usr/bin/convert xwd:- -crop "${client_width}x${client_height}+0+${menu_height}" +repage "$1"
+    timeout "$wait_seconds" xwd -root -silent | /usr/bin/convert xwd:- -crop "${client_width}x${client_height}+0+${menu_height}" +repage "$1"
 }
 
 # How many pixels of the two pictures differ.
@@ -135,7 +135,7 @@ trap stop_program EXIT
 # What the window must show: the render mode with the same values, at the
 # client area's size.
 mkdir -p "$scratch/expected" "$scratch/work" "$scratch/config"
-(cd "$scratch/expected" && "$program" --render "${render_options[@]}" --size "${client_width}x${client_height}" \
+(cd "$scratch/expected" && timeout 60 "$program" --render "${render_options[@]}" --size "${client_width}x${client_height}" \
     --outline-png outline.png --png shaded.png >/dev/null)
 
 # The program as a user starts it, with settings of its own.
