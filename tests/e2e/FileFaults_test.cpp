@@ -2,11 +2,14 @@
 // writes: the four stage files and the picture. Each fault must be told
 // with the file's name and the reason, leave whatever stood in the file's
 // place as it was, let the rest of the run write its files, and end the
-// run with status 1.
+// run with status 1. Two runs at once in one directory must not mix their
+// files either.
 #include "DirectorySnapshot.h"
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +331,40 @@ TEST_F(FileFaults, AFileSystemWithNoRoomLeftKeepsEveryFile)
         ExpectTold(run, file, "No space left on device");
     EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
     EXPECT_EQ(SnapshotOf(m_work), arranged);
+}
+
+TEST_F(FileFaults, TwoRendersAtOnceLeaveEachFileWholeFromOneOfThem)
+{
+    // Two users in one directory at the same moment: every file must end up
+    // as one of the two runs wrote it, never a mixture, and no temporary may
+    // be left behind.
+    const QStringList other{"--render", "--vertices", "300,90,0,140,260,0,460,240,0", "--colour", "50,70,90"};
+    const fs::path otherReference = TestDirectory() / "other";
+    fs::create_directory(otherReference);
+    ASSERT_EQ(RunProgram(other, otherReference).status, 0);
+    fs::create_directory(m_work);
+
+    constexpr int kRaces = 10;
+    for (int race = 0; race < kRaces; ++race) {
+        SCOPED_TRACE("race " + std::to_string(race));
+        QProcess first;
+        QProcess second;
+        for (QProcess* process : {&first, &second})
+            process->setWorkingDirectory(QString::fromStdString(m_work.string()));
+        first.start(TINTRAX_EXECUTABLE, {"--render"});
+        second.start(TINTRAX_EXECUTABLE, other);
+        ASSERT_TRUE(first.waitForFinished(60'000) && second.waitForFinished(60'000));
+        ASSERT_EQ(first.exitCode(), 0);
+        ASSERT_EQ(second.exitCode(), 0);
+
+        const DirectorySnapshot after = SnapshotOf(m_work);
+        EXPECT_EQ(after.size(), std::size(kOutputFiles)) << "a temporary was left behind";
+        for (const char* file : kOutputFiles) {
+            const std::string content = FileContent(m_work / file);
+            EXPECT_TRUE(content == FileContent(m_reference / file) || content == FileContent(otherReference / file))
+                << file << " is from neither run";
+        }
+    }
 }
 
 }  // namespace
