@@ -1,6 +1,7 @@
 // The view's 256 pens and PlotPoint: one pixel at (x + 1, y + 1) in the
 // pen for the intensity, black while the pens are empty, and a trace line
 // per point when the dump context is on.
+#include "CapturedDump.h"
 #include "DumpContext.h"
 #include "PlotPoint.h"
 #include "QtTestSupport.h"
@@ -110,37 +111,6 @@ TEST(PlotPoint, BlackWhileThePensAreEmptyThenTheColourAtPen255)
     EXPECT_EQ(window.Picture().pixel(11, 21), qRgb(255, 127, 0));
     window.View().MakePens(false);
 }
-
-// Sends the dump context to a file of the test's own while it lives.
-class CapturedDump {
-public:
-    CapturedDump()
-        : m_file(std::tmpfile())
-    {
-        AfxDump().SetFile(m_file);
-        AfxDump().SetEnabled(true);
-    }
-
-    ~CapturedDump()
-    {
-        AfxDump().SetEnabled(false);
-        AfxDump().SetFile(stderr);
-        std::fclose(m_file);
-    }
-
-    std::string Text()
-    {
-        std::fflush(m_file);
-        std::rewind(m_file);
-        std::string text;
-        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
-            text += static_cast<char>(c);
-        return text;
-    }
-
-private:
-    std::FILE* m_file;
-};
 
 TEST(PlotPoint, WritesATraceLinePerPointOnlyWhenTheDumpIsOn)
 {

@@ -1,6 +1,7 @@
 // The painter-per-point form of PlotPoint, the benchmarks' yardstick, held
 // against the view's own PlotPoint: the same pixels, the same colours, the
 // same trace lines.
+#include "CapturedDump.h"
 #include "DumpContext.h"
 #include "PlotPointWithPainter.h"
 #include "QtTestSupport.h"
@@ -43,37 +44,6 @@ std::vector<Point> PointsToPlot()
     points.insert(points.end(), edges.begin(), edges.end());
     return points;
 }
-
-// Sends the dump context to a file of the test's own while it lives.
-class CapturedDump {
-public:
-    CapturedDump()
-        : m_file(std::tmpfile())
-    {
-        AfxDump().SetFile(m_file);
-        AfxDump().SetEnabled(true);
-    }
-
-    ~CapturedDump()
-    {
-        AfxDump().SetEnabled(false);
-        AfxDump().SetFile(stderr);
-        std::fclose(m_file);
-    }
-
-    std::string Text()
-    {
-        std::fflush(m_file);
-        std::rewind(m_file);
-        std::string text;
-        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
-            text += static_cast<char>(c);
-        return text;
-    }
-
-private:
-    std::FILE* m_file;
-};
 
 // What one way of plotting leaves: the picture and the trace.
 struct Plotted {
