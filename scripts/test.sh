@@ -25,6 +25,7 @@ run_suite() {
 }
 
 run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+export LSAN_OPTIONS="suppressions=$TINTRAX_ROOT/tests/lsan.supp"
 run_suite Sanitizer "$TINTRAX_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTINTRAX_SANITIZE=ON -DTINTRAX_BENCH=OFF
 
