@@ -70,6 +70,20 @@ public:
         m_y = y;
     }
 
+    // Paints the one pixel (x, y) with a pen that is not empty, as selecting
+    // the pen, moving to (x, y) and drawing one step away would, but leaves
+    // the context's pen and position alone. It is for painting very many
+    // single pixels, where those steps cost more than the pixel itself.
+    void PaintPixel(std::int64_t x, std::int64_t y, const CPen& pen)
+    {
+        if (m_bits == nullptr || x < 0 || x >= m_width || y < 0 || y >= m_height)
+            return;
+        m_bits[y * m_pixelsPerLine + x] = pen.SurfacePixel();
+        const auto column = static_cast<int>(x);
+        const auto row = static_cast<int>(y);
+        NotePainted(column, row, column, row);
+    }
+
     // Writes text with its top left corner at (x, y).
     void TextOut(int x, int y, const QString& text);
 

@@ -121,15 +121,21 @@ void CTintraxView::PlotSpans()
     // shading every pen exists, and selecting a point's pen into the shared
     // context paints what a fresh context would. A point whose pen is empty
     // would keep the shared context's last pen instead of a fresh context's
-    // black default, so it takes PlotPoint's own way.
+    // black default, so it takes PlotPoint's own way. Without the trace
+    // nothing but the pixel itself is observable, so it is painted straight
+    // away, one step down and right of the point as PaintPoint paints it.
     CClientDC dc(this);
+    const bool traced = AfxDump().IsEnabled();
     for (std::int32_t i = 1; i <= g_spanCount; ++i) {
         const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
         const std::int32_t penNumber = PenNumber(span.intensity);
-        if (m_pens[PenIndex(penNumber)].IsEmpty())
+        const CPen& pen = m_pens[PenIndex(penNumber)];
+        if (pen.IsEmpty())
             PlotPoint(span.x, span.y, span.intensity);
-        else
+        else if (traced)
             PaintPoint(dc, span.x, span.y, penNumber);
+        else
+            dc.PaintPixel(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, pen);
     }
 }
 
