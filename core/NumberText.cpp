@@ -276,12 +276,13 @@ char* WriteFixed6(char* out, double value)
     return WriteSixDecimals(out, millionths % kMillion);
 }
 
-void IntColumnText::KeepHundreds(std::uint64_t hundreds)
+void IntColumnText::Keep(std::int64_t value)
 {
-    m_hundreds = hundreds;
-    m_hundredsLength = hundreds == 0 ? 0 : DecimalDigitCount(hundreds);
+    m_value = value;
+    m_length = DecimalDigitCount(static_cast<std::uint64_t>(value));
+    m_lastShift = 8 * (m_length - 1);
     // The leading zeros of the eight digits go, and the word's unused high
     // bytes become zero.
-    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(hundreds));
-    m_hundredsText = m_hundredsLength == 0 ? 0 : digits >> (8 * (8 - m_hundredsLength));
+    const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
+    m_text = digits >> (8 * (8 - m_length));
 }

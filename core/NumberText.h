@@ -14,9 +14,11 @@ char* WriteFixed6(char* out, double value);      // "%f": "nan", "-nan", "inf", 
 
 // The text of one integer column of a file whose value mostly stays or
 // counts up by one from line to line, as the span file's entry numbers,
-// columns and rows do. All but the last two digits are kept from the
-// previous value as one word, so such a value costs a division by 100 and
-// two stores; any other value is worked out afresh. The text is WriteInt's.
+// columns and rows do. The text of the previous value is kept as one word
+// of at most eight characters: the same value is copied out again, and the
+// next one, unless it ends in a zero, is the kept text with its last
+// character one higher, so neither costs a division. Any other value is
+// worked out afresh. The text is WriteInt's.
 class IntColumnText {
 public:
     // Writes at `out`, which must have room for kMaxNumberText characters,
@@ -25,31 +27,33 @@ public:
     {
         if (value < 0 || value >= kKeptLimit)
             return WriteInt(out, value);
-        const auto hundreds = static_cast<std::uint64_t>(value) / 100;
-        const auto lastTwo = static_cast<std::uint32_t>(static_cast<std::uint64_t>(value) - 100 * hundreds);
-        if (hundreds != m_hundreds)
-            KeepHundreds(hundreds);
-        std::memcpy(out, &m_hundredsText, sizeof m_hundredsText);
-        out += m_hundredsLength;
-        const std::uint32_t tens = lastTwo / 10;
-        // Below 10 the value is one digit; otherwise the last two digits
-        // follow the kept ones, a zero included.
-        if (m_hundredsLength == 0 && tens == 0) {
-            *out = static_cast<char>('0' + lastTwo);
-            return out + 1;
+        if (value != m_value) {
+            if (value - 1 == m_value && LastCharacter() != '9')
+                CountUp();
+            else
+                Keep(value);
         }
-        out[0] = static_cast<char>('0' + tens);
-        out[1] = static_cast<char>('0' + (lastTwo - 10 * tens));
-        return out + 2;
+        // The text is a whole word, written and read whole, which keeps
+        // the processor from waiting for a byte written just before.
+        std::memcpy(out, &m_text, sizeof m_text);
+        return out + m_length;
     }
 
 private:
-    // The hundreds are kept as at most eight characters in one word.
-    static constexpr std::int64_t kKeptLimit = 10'000'000'000;
+    static constexpr std::int64_t kKeptLimit = 100'000'000;
 
-    void KeepHundreds(std::uint64_t hundreds);
+    std::uint64_t LastCharacter() const { return (m_text >> m_lastShift) & 0xFF; }
 
-    std::uint64_t m_hundreds = 0;
-    std::uint64_t m_hundredsText = 0;  // the characters of m_hundreds, none for 0
-    int m_hundredsLength = 0;
+    void CountUp()
+    {
+        ++m_value;
+        m_text += std::uint64_t{1} << m_lastShift;
+    }
+
+    void Keep(std::int64_t value);
+
+    std::int64_t m_value = 0;
+    std::uint64_t m_text = '0';  // the first character in the low byte
+    int m_length = 1;
+    int m_lastShift = 0;         // where the last character lies in m_text
 };
