@@ -70,20 +70,6 @@ public:
         m_y = y;
     }
 
-    // Paints the one pixel (x, y) with a pen that is not empty, as selecting
-    // the pen, moving to (x, y) and drawing one step away would, but leaves
-    // the context's pen and position alone. It is for painting very many
-    // single pixels, where those steps cost more than the pixel itself.
-    void PaintPixel(std::int64_t x, std::int64_t y, const CPen& pen)
-    {
-        if (m_bits == nullptr || x < 0 || x >= m_width || y < 0 || y >= m_height)
-            return;
-        m_bits[y * m_pixelsPerLine + x] = pen.SurfacePixel();
-        const auto column = static_cast<int>(x);
-        const auto row = static_cast<int>(y);
-        NotePainted(column, row, column, row);
-    }
-
     // Writes text with its top left corner at (x, y).
     void TextOut(int x, int y, const QString& text);
 
@@ -127,6 +113,8 @@ private:
 
     void PaintLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
+    friend class CPixelPainter;
+
     Surface* m_surface;
     std::uint32_t* m_bits = nullptr;
     std::int64_t m_pixelsPerLine = 0;
@@ -143,6 +131,61 @@ private:
     int m_paintedBottom = -1;
 
     static constexpr int kNothingPainted = 1 << 30;
+};
+
+// Paints single pixels of a context's surface with pens, for very many of
+// them. A pixel painted here is what selecting the pen into the context,
+// moving to the pixel and drawing one step away would paint, but the
+// context's pen and position stay as they were. The painter is meant to be
+// a local object: its fields can then stay in registers, where the
+// context's would have to be read again after every pixel written, and what
+// it painted is handed to the context when it goes.
+class CPixelPainter {
+public:
+    explicit CPixelPainter(CDC& dc)
+        : m_dc(dc)
+        , m_bits(dc.m_bits)
+        , m_pixelsPerLine(dc.m_pixelsPerLine)
+        , m_width(dc.m_width)
+        , m_height(dc.m_height)
+    {
+    }
+
+    ~CPixelPainter()
+    {
+        if (m_left <= m_right)
+            m_dc.NotePainted(m_left, m_top, m_right, m_bottom);
+    }
+
+    CPixelPainter(const CPixelPainter&) = delete;
+    CPixelPainter& operator=(const CPixelPainter&) = delete;
+
+    // Paints (x, y) with a pen that is not empty, when it lies on the
+    // surface.
+    void Paint(std::int64_t x, std::int64_t y, const CPen& pen)
+    {
+        if (m_bits == nullptr || x < 0 || x >= m_width || y < 0 || y >= m_height)
+            return;
+        m_bits[y * m_pixelsPerLine + x] = pen.SurfacePixel();
+        const auto column = static_cast<int>(x);
+        const auto row = static_cast<int>(y);
+        m_left = std::min(m_left, column);
+        m_top = std::min(m_top, row);
+        m_right = std::max(m_right, column);
+        m_bottom = std::max(m_bottom, row);
+    }
+
+private:
+    CDC& m_dc;
+    std::uint32_t* m_bits;
+    std::int64_t m_pixelsPerLine;
+    std::int64_t m_width;
+    std::int64_t m_height;
+    // Inclusive bounds of what was painted; empty while left > right.
+    int m_left = CDC::kNothingPainted;
+    int m_top = CDC::kNothingPainted;
+    int m_right = -1;
+    int m_bottom = -1;
 };
 
 // A context on a window's client area, for as long as the object lives.

@@ -126,7 +126,11 @@ void CTintraxView::PlotSpans()
     // away, one step down and right of the point as PaintPoint paints it.
     CClientDC dc(this);
     const bool traced = AfxDump().IsEnabled();
-    for (std::int32_t i = 1; i <= g_spanCount; ++i) {
+    CPixelPainter painter(dc);
+    // A pixel written could, as far as the compiler knows, be the count, so
+    // the loop keeps its own copy.
+    const std::int32_t count = g_spanCount;
+    for (std::int32_t i = 1; i <= count; ++i) {
         const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
         const std::int32_t penNumber = PenNumber(span.intensity);
         const CPen& pen = m_pens[PenIndex(penNumber)];
@@ -135,7 +139,7 @@ void CTintraxView::PlotSpans()
         else if (traced)
             PaintPoint(dc, span.x, span.y, penNumber);
         else
-            dc.PaintPixel(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, pen);
+            painter.Paint(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, pen);
     }
 }
 
