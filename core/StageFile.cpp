@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,7 +78,104 @@ bool MoveIntoPlace(const std::string& temporary, const std::string& target)
     return rename(temporary.c_str(), target.c_str()) == 0;
 }
 
+// Writes all of [data, data + size); returns 0 or the reason it could not,
+// as an errno value.
+int WriteWhole(int descriptor, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        // A regular file that takes nothing is full.
+        if (written == 0)
+            return ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
 }  // namespace
+
+// Writes one buffer at a time to a descriptor on a thread of its own, so
+// that the system's copying of one buffer overlaps the filling of the next.
+// Only the writing happens there; the file's owner learns of a failure when
+// it waits and deals with it itself.
+class BackgroundWriter {
+public:
+    explicit BackgroundWriter(int descriptor)
+        : m_descriptor(descriptor)
+        , m_thread([this] { Run(); })
+    {
+    }
+
+    // Waits for the write in progress.
+    ~BackgroundWriter()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Starts writing [data, data + size) after the previous write, which
+    // Wait() must have seen finish; the text must stay as it is until
+    // Wait() returns again.
+    void Start(const char* data, std::size_t size)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_data = data;
+            m_size = size;
+            m_busy = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // Waits for the write started last; returns 0 or its errno value.
+    int Wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_busy; });
+        return m_error;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_busy || m_stopping; });
+            if (!m_busy)
+                return;
+            const char* data = m_data;
+            const std::size_t size = m_size;
+            lock.unlock();
+            const int error = WriteWhole(m_descriptor, data, size);
+            lock.lock();
+            m_error = error;
+            m_busy = false;
+            m_changed.notify_all();
+        }
+    }
+
+    const int m_descriptor;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const char* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_busy = false;
+    bool m_stopping = false;
+    int m_error = 0;
+    std::thread m_thread;  // last, so that it starts with everything above made
+};
 
 StageFile::StageFile(std::string fileName)
     : m_fileName(std::move(fileName))
@@ -108,8 +208,37 @@ void StageFile::MakeRoom()
     // After a failure or after Commit() the text has nowhere to go; it is
     // dropped so that the callers' loops can run on without checking.
     if (!m_failure && !m_finished)
-        Flush();
+        HandOver();
     m_cursor = m_buffer.get();
+}
+
+void StageFile::HandOver()
+{
+    if (m_descriptor < 0) {
+        // The first buffer is written here: a file that fits in one never
+        // needs the thread.
+        Flush();
+        return;
+    }
+    if (!m_writer) {
+        m_spareBuffer.reset(new char[kBufferSize]);
+        m_writer = std::make_unique<BackgroundWriter>(m_descriptor);
+    }
+    FinishBackgroundWrite();
+    if (m_failure)
+        return;
+    m_writer->Start(m_buffer.get(), static_cast<std::size_t>(m_cursor - m_buffer.get()));
+    std::swap(m_buffer, m_spareBuffer);
+    m_cursor = m_buffer.get();
+    m_end = m_buffer.get() + kBufferSize;
+}
+
+void StageFile::FinishBackgroundWrite()
+{
+    if (!m_writer)
+        return;
+    if (const int error = m_writer->Wait(); error != 0)
+        Fail(std::strerror(error));
 }
 
 void StageFile::Flush()
@@ -150,18 +279,8 @@ bool StageFile::OpenTemporary()
 
 void StageFile::WriteAll(const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t written = write(m_descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // A regular file that takes nothing is full.
-            Fail(std::strerror(written == 0 ? ENOSPC : errno));
-            return;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    if (const int error = WriteWhole(m_descriptor, data, size); error != 0)
+        Fail(std::strerror(error));
 }
 
 void StageFile::Fail(std::string reason)
@@ -173,6 +292,8 @@ void StageFile::Fail(std::string reason)
 
 void StageFile::CloseAndRemoveTemporary()
 {
+    // The writer's thread must be done with the descriptor first.
+    m_writer.reset();
     if (m_descriptor >= 0) {
         close(m_descriptor);
         m_descriptor = -1;
@@ -187,6 +308,7 @@ std::optional<FileError> StageFile::Commit()
 {
     if (m_finished)
         return m_failure;
+    FinishBackgroundWrite();
     if (!m_failure) {
         // This opens the temporary even when nothing was appended: an
         // empty file still replaces the old one.
@@ -195,6 +317,7 @@ std::optional<FileError> StageFile::Commit()
     m_finished = true;
     if (m_failure)
         return m_failure;
+    m_writer.reset();
 
     // No fsync: moving the temporary into place is what makes the
     // replacement whole, and the files are inspected right away, not kept

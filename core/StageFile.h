@@ -1,7 +1,8 @@
 // A stage file that is replaced whole or not at all. Text is collected in a
 // large buffer and written to a temporary file beside the target; Commit()
 // renames it over the old file. Any failure leaves the old file as it was
-// and removes the temporary.
+// and removes the temporary. A file of more than one buffer is written by a
+// thread of its own, one full buffer at a time, while the next is filled.
 #pragma once
 
 #include "NumberText.h"
@@ -13,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+class BackgroundWriter;
 
 class StageFile {
 public:
@@ -42,7 +45,9 @@ private:
     // The span file has a line of five numbers per pixel, so the appends
     // are inline and take the slow path only when the buffer is full.
     void AppendSlow(std::string_view text);
-    void MakeRoom();              // flushes (or, after a failure, discards) the buffer
+    void MakeRoom();              // hands over (or, after a failure, discards) the buffer
+    void HandOver();
+    void FinishBackgroundWrite();
     void Flush();
     bool OpenTemporary();
     void WriteAll(const char* data, std::size_t size);
@@ -55,6 +60,8 @@ private:
     bool m_finished = false;      // Commit() has run; later text is dropped
     std::optional<FileError> m_failure;
     std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char[]> m_spareBuffer;     // the one being written meanwhile
+    std::unique_ptr<BackgroundWriter> m_writer;  // from the second buffer on
     char* m_cursor = nullptr;
     char* m_end = nullptr;
 };
