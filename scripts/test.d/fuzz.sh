@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 # The fuzzer adds what it finds to the corpus it is given; the checked-in
 # seeds stay as they are.
 cp -r "$TINTRAX_ROOT/fuzz/corpus" "$scratch/corpus"
-mkdir "$scratch/work"
+mkdir "$scratch/session"
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 
@@ -25,7 +25,7 @@ mkdir -p "$artifacts"
 # seconds here; the limits leave room for it and catch anything beyond.
 # Slow inputs get less of the fuzzer's attention than quick ones.
 status=0
-(cd "$scratch/work" && "$build/core_fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=4096 -max_len=256 \
+(cd "$scratch/session" && "$build/core_fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=4096 -max_len=256 \
     -entropic_scale_per_exec_time=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
     "$scratch/corpus") >"$scratch/fuzz.log" 2>&1 || status=$?
 

@@ -118,7 +118,7 @@ expect_shaded_window() {
     wait_until "the window to show the shaded triangle" client_area_shows "$scratch/expected/shaded.png"
     local file
     for file in Tintrax.out int1.out test.out koncni.out; do
-        cmp -s "$scratch/expected/$file" "$scratch/work/$file" || fail "$file differs from the render mode's"
+        cmp -s "$scratch/expected/$file" "$scratch/session/$file" || fail "$file differs from the render mode's"
     done
 }
 
@@ -134,13 +134,13 @@ trap stop_program EXIT
 
 # What the window must show: the render mode with the same values, at the
 # client area's size.
-mkdir -p "$scratch/expected" "$scratch/work" "$scratch/config"
+mkdir -p "$scratch/expected" "$scratch/session" "$scratch/config"
 (cd "$scratch/expected" && timeout 60 "$program" --render "${render_options[@]}" --size "${client_width}x${client_height}" \
     --outline-png outline.png --png shaded.png >/dev/null)
 
 # The program as a user starts it, with settings of its own.
 say "starting the program"
-(cd "$scratch/work" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program") \
+(cd "$scratch/session" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program") \
     >"$scratch/program.log" 2>&1 &
 pid=$!
 main=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Untitled - Tintrax$' | head -n 1) ||
@@ -188,10 +188,10 @@ wait_until "the input dialog to close on Escape" is_gone "$dialog"
 say "the scene is as it was"
 # Shows the old picture again: the wrong entry changed neither the record
 # nor the scene, and the cancelled dialog left them in force.
-rm "$scratch"/work/*.out
+rm "$scratch"/session/*.out
 choose_menu_item 2
 choose_menu_item 3
-wait_until "the span file to be written again" test -e "$scratch/work/koncni.out"
+wait_until "the span file to be written again" test -e "$scratch/session/koncni.out"
 expect_shaded_window
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$scratch/program.log")"
