@@ -94,10 +94,10 @@ void CTintraxView::MakePens(bool create)
     }
 }
 
-// Inline: it is all of PlotPoint but the context, and a call would cost a
-// good part of a point.
-inline void CTintraxView::PaintPoint(CDC& dc, std::int32_t x, std::int32_t y, std::int32_t penNumber)
+void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
 {
+    const std::int32_t penNumber = PenNumber(intensity);
+    CClientDC dc(this);
     dc.SelectObject(&m_pens[PenIndex(penNumber)]);
     // A line from one pixel down and right back to the point paints only
     // its start, since a line's end point is left out.
@@ -108,38 +108,26 @@ inline void CTintraxView::PaintPoint(CDC& dc, std::int32_t x, std::int32_t y, st
         dump << "Pen = " << penNumber << "\n";
 }
 
-void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
-{
-    CClientDC dc(this);
-    PaintPoint(dc, x, y, PenNumber(intensity));
-}
-
 void CTintraxView::PlotSpans()
 {
-    // A context of its own per pixel costs more than the pixel, and a
-    // triangle can have a million, so the span pixels share one. While
-    // shading every pen exists, and selecting a point's pen into the shared
-    // context paints what a fresh context would. A point whose pen is empty
-    // would keep the shared context's last pen instead of a fresh context's
-    // black default, so it takes PlotPoint's own way. Without the trace
-    // nothing but the pixel itself is observable, so it is painted straight
-    // away, one step down and right of the point as PaintPoint paints it.
+    // Every span pixel is plotted as PlotPoint plots it: pixel (x + 1, y + 1)
+    // in the pen of its intensity, then its trace line. A context of its own
+    // per pixel costs more than the pixel, and a triangle can have a million,
+    // so the pixels share one context and its painter. While shading every
+    // pen exists, so no pixel needs a fresh context's default pen.
     CClientDC dc(this);
-    const bool traced = AfxDump().IsEnabled();
     CPixelPainter painter(dc);
+    CDumpContext& dump = AfxDump();
+    const bool traced = dump.IsEnabled();
     // A pixel written could, as far as the compiler knows, be the count, so
     // the loop keeps its own copy.
     const std::int32_t count = g_spanCount;
     for (std::int32_t i = 1; i <= count; ++i) {
         const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
         const std::int32_t penNumber = PenNumber(span.intensity);
-        const CPen& pen = m_pens[PenIndex(penNumber)];
-        if (pen.IsEmpty())
-            PlotPoint(span.x, span.y, span.intensity);
-        else if (traced)
-            PaintPoint(dc, span.x, span.y, penNumber);
-        else
-            painter.Paint(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, pen);
+        painter.Paint(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, m_pens[PenIndex(penNumber)]);
+        if (traced)
+            dump << "Pen = " << penNumber << "\n";
     }
 }
 

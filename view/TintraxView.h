@@ -73,8 +73,6 @@ private:
 
     void Report(const CommandReport& report);
 
-    // PlotPoint's work on a context that is already there.
-    void PaintPoint(CDC& dc, std::int32_t x, std::int32_t y, std::int32_t penNumber);
     // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
     void PlotSpans();
 
