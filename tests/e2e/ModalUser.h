@@ -36,7 +36,6 @@ public:
 
 private:
     void AnswerMessageBox();
-    void CloseEverythingAfterTimeout();
 
     std::unique_ptr<QObject> m_timers;
     std::vector<ShownMessage> m_messages;

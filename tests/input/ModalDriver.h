@@ -37,7 +37,6 @@ public:
 
 private:
     void AnswerMessageBoxes();
-    void CloseEverythingAfterTimeout();
 
     std::unique_ptr<QObject> m_timers;
     std::vector<ShownMessage> m_messages;
