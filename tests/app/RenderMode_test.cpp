@@ -2,6 +2,7 @@
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
 #include "FrameWnd.h"
+#include "ProgramRun.h"
 #include "SceneReset.h"
 #include "literal/LiteralStages.h"
 #include "OutlineTracer.h"
@@ -18,8 +19,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -34,31 +33,11 @@ namespace {
 
 const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
 
-struct RunResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the program with no display and no platform chosen, as on a
 // machine without a desktop.
-RunResult RunProgram(const QStringList& arguments)
+ProgramRun RunProgram(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(TestDirectory().string()));
-    process.start(QStringLiteral(TINTRAX_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60'000))
-        return {};
-    RunResult result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return RunProgram(arguments, TestDirectory());
 }
 
 // The four stage files of the built-in scene as the core's plain fprintf
@@ -117,7 +96,7 @@ std::vector<std::string> DirectoryEntries()
 
 TEST(RenderMode, DefaultRunWritesTheCoresFilesAndTheWindowsPicture)
 {
-    const RunResult run = RunProgram({"--render"});
+    const ProgramRun run = RunProgram({"--render"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -141,7 +120,7 @@ TEST(RenderMode, DefaultRunWritesTheCoresFilesAndTheWindowsPicture)
 
 TEST(RenderMode, OutlinePictureAndSizeAreTheClientAreas)
 {
-    const RunResult run = RunProgram({"--render", "--size", "320x260", "--outline-png", "outline.png", "--png=shaded.png"});
+    const ProgramRun run = RunProgram({"--render", "--size", "320x260", "--outline-png", "outline.png", "--png=shaded.png"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage outline(QString::fromStdString((TestDirectory() / "outline.png").string()));
     const QImage shaded(QString::fromStdString((TestDirectory() / "shaded.png").string()));
@@ -179,7 +158,7 @@ TEST(RenderMode, BadCommandLineNamesOptionAndValueAndWritesNothing)
         {{"--shade"}, "unknown option \"--shade\""},
     };
     for (const BadCommandLine& each : cases) {
-        const RunResult run = RunProgram(QStringList{"--render"} + each.arguments);
+        const ProgramRun run = RunProgram(QStringList{"--render"} + each.arguments);
         EXPECT_EQ(run.status, 2) << each.named;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(each.named))) << run.err.toStdString();
         EXPECT_EQ(run.out, "") << each.named;
@@ -190,7 +169,7 @@ TEST(RenderMode, BadCommandLineNamesOptionAndValueAndWritesNothing)
 TEST(RenderMode, UnwritableFileIsToldAndTheRestIsWritten)
 {
     fs::create_directory(TestDirectory() / "koncni.out");
-    const RunResult run = RunProgram({"--render"});
+    const ProgramRun run = RunProgram({"--render"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("Could not write \"koncni.out\"")) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("Files written: Tintrax.out, int1.out, test.out, tintrax.png\n")) << run.out.toStdString();
@@ -204,7 +183,7 @@ TEST(RenderMode, SymbolicLinkInThePicturesPlaceIsLeftAlone)
         target << "not a picture";
     }
     fs::create_symlink("kept.png", TestDirectory() / "tintrax.png");
-    const RunResult run = RunProgram({"--render"});
+    const ProgramRun run = RunProgram({"--render"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("\"tintrax.png\": it is a symbolic link")) << run.err.toStdString();
     EXPECT_TRUE(fs::is_symlink(TestDirectory() / "tintrax.png"));
@@ -214,7 +193,7 @@ TEST(RenderMode, SymbolicLinkInThePicturesPlaceIsLeftAlone)
 
 TEST(RenderMode, RefusedSceneEndsWithStatus3AndWritesNothing)
 {
-    const RunResult run = RunProgram({"--render", "--vertices", "300,100,0,150,1e300,0,450,250,0"});
+    const ProgramRun run = RunProgram({"--render", "--vertices", "300,100,0,150,1e300,0,450,250,0"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("Vertex 2 lies on row 1e+300")) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("Files written: none")) << run.out.toStdString();
@@ -223,7 +202,7 @@ TEST(RenderMode, RefusedSceneEndsWithStatus3AndWritesNothing)
 
 TEST(RenderMode, HelpExplainsEveryOptionAndStatusAndDoesNothing)
 {
-    const RunResult run = RunProgram({"--render", "--help"});
+    const ProgramRun run = RunProgram({"--render", "--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* text : {"--vertices", "--light", "--colour", "--size", "--outline-png", "--png", "--help",
              "Exit status", "  3  ", "TINTRAX_DUMP=1"})
