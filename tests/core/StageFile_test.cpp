@@ -1,5 +1,7 @@
 #include "StageFile.h"
 
+#include "DirectorySnapshot.h"
+#include "SmallFileSystem.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,24 +34,6 @@ void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Everything under a directory: each entry's kind and its content or the
-// place a link points to. Two snapshots that compare equal mean nothing was
-// written, replaced or left behind.
-std::map<std::string, std::string> Snapshot(const fs::path& root)
-{
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_symlink())
-            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory())
-            entries[name] = "directory";
-        else
-            entries[name] = "file: " + ReadFileText(entry.path());
-    }
-    return entries;
-}
-
 // A few megabytes of span-like lines, to go through several buffer fills
 // and through the slow path of the appends.
 void AppendManyLines(StageFile& file)
@@ -79,7 +63,7 @@ void ExpectRefusedAndUntouched(const FaultCase& fault)
         SCOPED_TRACE(std::string(fault.what) + (longText ? ", long text" : ", short text"));
         TemporaryWorkingDirectory directory;
         fault.arrange();
-        const auto before = Snapshot(directory.Path());
+        const auto before = SnapshotOf(directory.Path());
 
         StageFile file(fault.target);
         file.Append("new\n");
@@ -90,7 +74,7 @@ void ExpectRefusedAndUntouched(const FaultCase& fault)
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->fileName, fault.target);
         EXPECT_EQ(error->reason, fault.reason);
-        EXPECT_EQ(Snapshot(directory.Path()), before);
+        EXPECT_EQ(SnapshotOf(directory.Path()), before);
     }
 }
 
@@ -127,35 +111,6 @@ private:
     bool m_active = false;
 };
 
-// A tiny file system of its own, unmounted again however the test ends.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(fs::path path)
-        : m_path(std::move(path))
-    {
-        fs::create_directory(m_path);
-        m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", 0, "size=64k") == 0;
-        m_error = errno;
-    }
-
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            umount2(m_path.c_str(), MNT_DETACH);
-    }
-
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    int Error() const { return m_error; }
-
-private:
-    fs::path m_path;
-    bool m_mounted = false;
-    int m_error = 0;
-};
-
 }  // namespace
 
 class StageFileTest : public ::testing::Test {
@@ -178,7 +133,7 @@ TEST_F(StageFileTest, ReplacesTheOldFileWholeWithTheUsualPermissions)
         ASSERT_EQ(file.Commit(), std::nullopt);
         EXPECT_EQ(ReadFileText(target), "x = -7, I = 0.500000\n");
     }
-    EXPECT_EQ(Snapshot(m_directory.Path()).size(), 3u) << "a temporary was left behind";
+    EXPECT_EQ(SnapshotOf(m_directory.Path()).size(), 3u) << "a temporary was left behind";
 
     const mode_t mask = umask(0);
     umask(mask);
@@ -192,7 +147,7 @@ TEST_F(StageFileTest, CommitWithoutTextLeavesAnEmptyFile)
     WriteText("test.out", "old\n");
     StageFile file("test.out");
     ASSERT_EQ(file.Commit(), std::nullopt);
-    EXPECT_EQ(Snapshot(m_directory.Path()), (std::map<std::string, std::string>{{"test.out", "file: "}}));
+    EXPECT_EQ(SnapshotOf(m_directory.Path()), (DirectorySnapshot{{"test.out", "file: "}}));
 }
 
 TEST_F(StageFileTest, WritesAFileOfSeveralBufferFillsExactly)
@@ -275,9 +230,9 @@ TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
-    const SmallFileSystem small(m_directory.Path() / "small");
-    if (!small.Mounted())
-        GTEST_SKIP() << "could not mount a small file system: " << ReasonOf(small.Error());
+    const SmallFileSystem small(m_directory.Path() / "small", "64k");
+    if (const auto why = small.WhyNotMounted())
+        GTEST_SKIP() << *why;
 
     WriteText("small/koncni.out", "old\n");
     // Too much for the file system both within one buffer (fails in
@@ -290,7 +245,7 @@ TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->fileName, "small/koncni.out");
         EXPECT_EQ(error->reason, ReasonOf(ENOSPC));
-        EXPECT_EQ(Snapshot("small"), (std::map<std::string, std::string>{{"koncni.out", "file: old\n"}}));
+        EXPECT_EQ(SnapshotOf("small"), (DirectorySnapshot{{"koncni.out", "file: old\n"}}));
     }
 }
 
@@ -301,7 +256,7 @@ TEST_F(StageFileTest, RemovesTheTemporaryWhenNotCommitted)
         StageFile file("koncni.out");
         AppendManyLines(file);
     }
-    EXPECT_EQ(Snapshot(m_directory.Path()), (std::map<std::string, std::string>{{"koncni.out", "file: old\n"}}));
+    EXPECT_EQ(SnapshotOf(m_directory.Path()), (DirectorySnapshot{{"koncni.out", "file: old\n"}}));
 }
 
 TEST_F(StageFileTest, NeitherFollowsNorReusesALeftoverTemporaryName)
@@ -314,8 +269,8 @@ TEST_F(StageFileTest, NeitherFollowsNorReusesALeftoverTemporaryName)
     StageFile file("koncni.out");
     file.Append("new\n");
     ASSERT_EQ(file.Commit(), std::nullopt);
-    EXPECT_EQ(Snapshot(m_directory.Path()),
-              (std::map<std::string, std::string>{{leftover, "link to victim"}, {"koncni.out", "file: new\n"}}));
+    EXPECT_EQ(SnapshotOf(m_directory.Path()),
+              (DirectorySnapshot{{leftover, "link to victim"}, {"koncni.out", "file: new\n"}}));
 }
 
 TEST_F(StageFileTest, WritesAPointAsTheDecimalSeparatorInACommaLocale)

@@ -8,6 +8,7 @@
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "SmallFileSystem.h"
 
 #include <QProcess>
 
@@ -241,42 +242,6 @@ TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
     EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
     EXPECT_EQ(SnapshotOf(m_work), arranged);
 }
-
-// A tiny file system of its own at `path`, unmounted again however the test
-// ends.
-class SmallFileSystem {
-public:
-    SmallFileSystem(const fs::path& path, const char* size)
-        : m_path(path)
-    {
-        fs::create_directory(m_path);
-        const std::string options = std::string("size=") + size;
-        m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        m_error = errno;
-    }
-
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            umount2(m_path.c_str(), MNT_DETACH);
-    }
-
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    // Why it could not be mounted, or nothing when it is.
-    std::optional<std::string> WhyNotMounted() const
-    {
-        if (m_mounted)
-            return std::nullopt;
-        return "cannot mount a small file system: " + std::string(std::strerror(m_error));
-    }
-
-private:
-    fs::path m_path;
-    bool m_mounted = false;
-    int m_error = 0;
-};
 
 // Fills the file system that holds `directory` up to its last byte.
 void FillUp(const fs::path& directory)
