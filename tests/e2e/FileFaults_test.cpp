@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
