@@ -40,8 +40,7 @@ struct RenderOutcome {
 // edge, as the work bound counts them.
 std::int64_t TracedPointCount()
 {
-    return OutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y) + OutlinePointsNeeded(g_vertex[2].y, g_vertex[3].y)
-        + OutlinePointsNeeded(g_vertex[3].y, g_vertex[1].y);
+    return TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
 }
 
 // The pens the shading painted with, after clamping, as a set.

@@ -14,16 +14,9 @@ void TraceOutline(double x1, double y1, double x2, double y2, double x3, double 
 {
     // The number of points is known before tracing, so the table grows at
     // most once. A scene beyond the work bound is left to grow as it goes.
-    // An edge with a NaN or infinite row counts as the largest 64-bit
-    // number, so the edges are added only when each is within the bound.
-    const std::int64_t edge1 = OutlinePointsNeeded(y1, y2);
-    const std::int64_t edge2 = OutlinePointsNeeded(y2, y3);
-    const std::int64_t edge3 = OutlinePointsNeeded(y3, y1);
-    if (edge1 <= kMaxOutlinePoints && edge2 <= kMaxOutlinePoints && edge3 <= kMaxOutlinePoints) {
-        const std::int64_t needed = edge1 + edge2 + edge3;
-        if (needed <= kMaxOutlinePoints)
-            g_outline.reserve(static_cast<std::size_t>(g_outlineCount) + static_cast<std::size_t>(needed));
-    }
+    const std::int64_t needed = TriangleOutlinePointsNeeded(y1, y2, y3);
+    if (needed <= kMaxOutlinePoints)
+        g_outline.reserve(static_cast<std::size_t>(g_outlineCount) + static_cast<std::size_t>(needed));
 
     TraceEdge(x1, y1, x2, y2, 1);
     TraceEdge(x2, y2, x3, y3, 2);

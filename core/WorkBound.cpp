@@ -64,6 +64,18 @@ std::int64_t OutlinePointsNeeded(double ya, double yb)
     return CountRowSteps(ya, yb);
 }
 
+std::int64_t TriangleOutlinePointsNeeded(double y1, double y2, double y3)
+{
+    const std::int64_t edges[] = {OutlinePointsNeeded(y1, y2), OutlinePointsNeeded(y2, y3), OutlinePointsNeeded(y3, y1)};
+    std::int64_t total = 0;
+    for (const std::int64_t edge : edges) {
+        if (edge > std::numeric_limits<std::int64_t>::max() - total)
+            return std::numeric_limits<std::int64_t>::max();
+        total += edge;
+    }
+    return total;
+}
+
 std::optional<SceneRefusal> CheckOutlineBound()
 {
     for (int k = 1; k <= 3; ++k) {
@@ -73,9 +85,7 @@ std::optional<SceneRefusal> CheckOutlineBound()
                 + "; a row must be a finite number below " + RealText(kMaxRowMagnitude)
                 + " in magnitude."};
     }
-    const std::int64_t needed = OutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y)
-        + OutlinePointsNeeded(g_vertex[2].y, g_vertex[3].y)
-        + OutlinePointsNeeded(g_vertex[3].y, g_vertex[1].y);
+    const std::int64_t needed = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
     if (needed > kMaxOutlinePoints)
         return SceneRefusal{"The triangle needs " + IntText(needed) + " outline points; the limit is "
             + IntText(kMaxOutlinePoints) + "."};

@@ -23,6 +23,10 @@ inline constexpr double kMaxRowMagnitude = 9007199254740992.0;
 // every edge that could come near the limit.
 std::int64_t OutlinePointsNeeded(double ya, double yb);
 
+// The three edges of a triangle with these vertex rows together; the
+// largest 64-bit number when that does not fit (a row that is not finite).
+std::int64_t TriangleOutlinePointsNeeded(double y1, double y2, double y3);
+
 // Refuses vertices whose rows are not finite numbers below 2^53 in
 // magnitude, or whose outline would exceed kMaxOutlinePoints. Reads g_vertex.
 std::optional<SceneRefusal> CheckOutlineBound();

@@ -39,8 +39,7 @@ void RequireWritten(const std::optional<FileError>& failure, const char* name)
 
 std::int32_t TraceAndWriteOutline()
 {
-    const std::int64_t predicted = OutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y)
-        + OutlinePointsNeeded(g_vertex[2].y, g_vertex[3].y) + OutlinePointsNeeded(g_vertex[3].y, g_vertex[1].y);
+    const std::int64_t predicted = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
     g_outlineCount = 0;
     TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
     const std::int32_t traced = g_outlineCount;
