@@ -6,12 +6,13 @@
 #include "InputCommand.h"
 #include "PictureFile.h"
 #include "RenderOptions.h"
+#include "resource.h"
 #include "Scene.h"
+#include "StageFileNames.h"
 #include "Surface.h"
 #include "Tintrax.h"
 #include "TintraxView.h"
 #include "WorkBound.h"
-#include "resource.h"
 
 #include <QApplication>
 
@@ -25,8 +26,8 @@
 namespace {
 
 // The stage files each command writes, in the order it writes them.
-constexpr std::array<const char*, 3> kOutlineCommandFiles{"Tintrax.out", "int1.out", "test.out"};
-constexpr std::array<const char*, 1> kShadingCommandFiles{"koncni.out"};
+constexpr std::array<const char*, 3> kOutlineCommandFiles{kOutlineFileName, kIntensityFileName, kOrderFileName};
+constexpr std::array<const char*, 1> kShadingCommandFiles{kSpanFileName};
 
 // What the two commands and the pictures came to.
 struct RenderOutcome {

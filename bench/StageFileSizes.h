@@ -3,13 +3,10 @@
 #pragma once
 
 #include "BenchScene.h"
+#include "StageFileNames.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
-
-// The four stage files, in the order the commands write them.
-inline constexpr std::array<std::string_view, 4> kStageFileNames = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
 
 // Loads the scene, runs the four stages in the current directory and
 // returns the size of each file in kStageFileNames order. The outline is

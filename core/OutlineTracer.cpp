@@ -3,6 +3,7 @@
 #include "PlotPoint.h"
 #include "Scene.h"
 #include "StageFile.h"
+#include "StageFileNames.h"
 #include "WorkBound.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
 
 std::optional<FileError> WriteOutlineFile()
 {
-    StageFile file("Tintrax.out");
+    StageFile file(kOutlineFileName);
     // The count is trusted only as far as the table reaches.
     const std::size_t count = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
     for (std::size_t i = 0; i < count; ++i) {

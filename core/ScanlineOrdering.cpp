@@ -2,6 +2,7 @@
 
 #include "ScanlineSelection.h"
 #include "StageFile.h"
+#include "StageFileNames.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace {
 // One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
 std::optional<FileError> WriteOrderFile(const std::vector<ScanPoint>& table, std::int32_t count)
 {
-    StageFile file("test.out");
+    StageFile file(kOrderFileName);
     const std::size_t n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < n; ++i) {
         const ScanPoint& point = table[i];

@@ -2,6 +2,7 @@
 
 #include "SpanLayout.h"
 #include "StageFile.h"
+#include "StageFileNames.h"
 
 #include <algorithm>
 #include <array>
@@ -119,7 +120,7 @@ private:
 std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
 {
     FillSpans(outline);
-    StageFile file("koncni.out");
+    StageFile file(kSpanFileName);
     SpanLineWriter lines(file);
     for (std::int32_t i = 1; i <= g_spanCount; ++i)
         lines.Append(i, g_spans[static_cast<std::size_t>(i)]);

@@ -1,6 +1,7 @@
 #include "VertexIntensities.h"
 
 #include "StageFile.h"
+#include "StageFileNames.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void AppendIntensityRecord(StageFile& file, int vertex)
 std::optional<FileError> ComputeVertexIntensities()
 {
     LightVertices();
-    StageFile file("int1.out");
+    StageFile file(kIntensityFileName);
     for (int vertex = 1; vertex <= 3; ++vertex)
         AppendIntensityRecord(file, vertex);
     return file.Commit();

@@ -2,16 +2,18 @@
 // they are there, what they hold, and whether a temporary was left behind.
 #pragma once
 
+#include "StageFileNames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-inline constexpr const char* kOutlineFile = "Tintrax.out";
-inline constexpr const char* kIntensityFile = "int1.out";
-inline constexpr const char* kOrderFile = "test.out";
-inline constexpr const char* kSpanFile = "koncni.out";
-inline constexpr std::array<const char*, 4> kStageFiles = {kOutlineFile, kIntensityFile, kOrderFile, kSpanFile};
+inline constexpr const char* kOutlineFile = kOutlineFileName;
+inline constexpr const char* kIntensityFile = kIntensityFileName;
+inline constexpr const char* kOrderFile = kOrderFileName;
+inline constexpr const char* kSpanFile = kSpanFileName;
+inline constexpr std::array<const char*, 4> kStageFiles = kStageFileNames;
 
 // Removes every stage file from the current directory, so that each input
 // starts as a fresh run would and a file found later was written by it.

@@ -3,13 +3,14 @@
 #include "ClassicLocale.h"
 #include "PlotPoint.h"
 #include "Scene.h"
+#include "StageFileNames.h"
 
 #include <cstdio>
 
 bool WriteOutlineFileLiteral()
 {
     const ClassicLocaleScope locale;
-    std::FILE* file = std::fopen("Tintrax.out", "w");
+    std::FILE* file = std::fopen(kOutlineFileName, "w");
     if (!file)
         return false;
     for (std::int32_t i = 0; i < g_outlineCount; ++i) {
@@ -23,7 +24,7 @@ bool WriteOutlineFileLiteral()
 bool WriteIntensityFileLiteral()
 {
     const ClassicLocaleScope locale;
-    std::FILE* file = std::fopen("int1.out", "w");
+    std::FILE* file = std::fopen(kIntensityFileName, "w");
     if (!file)
         return false;
     std::fprintf(file, "\n Intenziteta ogljisca 1 I(%f,%f) = %f \n", g_vertex[1].x, g_vertex[1].y, g_intensity[1]);
@@ -35,7 +36,7 @@ bool WriteIntensityFileLiteral()
 bool WriteSpanFileLiteral()
 {
     const ClassicLocaleScope locale;
-    std::FILE* file = std::fopen("koncni.out", "w");
+    std::FILE* file = std::fopen(kSpanFileName, "w");
     if (!file)
         return false;
     for (std::int32_t i = 1; i <= g_spanCount; ++i) {

@@ -1,6 +1,7 @@
 #include "ScanlineOrderingLiteral.h"
 
 #include "ClassicLocale.h"
+#include "StageFileNames.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -52,7 +53,7 @@ void OrderOutlineLiteral(std::vector<ScanPoint>& table, std::int32_t& count)
 bool WriteOrderFileLiteral(const std::vector<ScanPoint>& table, std::int32_t count)
 {
     const ClassicLocaleScope locale;
-    std::FILE* file = std::fopen("test.out", "w");
+    std::FILE* file = std::fopen(kOrderFileName, "w");
     if (!file)
         return false;
     for (std::int32_t i = 0; i < count; i++) {

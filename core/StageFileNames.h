@@ -1,0 +1,13 @@
+// The names of the four stage files, written into the current directory.
+#pragma once
+
+#include <array>
+
+inline constexpr const char* kOutlineFileName = "Tintrax.out";    // the traced outline
+inline constexpr const char* kIntensityFileName = "int1.out";     // the vertex intensities
+inline constexpr const char* kOrderFileName = "test.out";         // the outline in scanline order
+inline constexpr const char* kSpanFileName = "koncni.out";        // the span pixels
+
+// In the order the stages write them.
+inline constexpr std::array<const char*, 4> kStageFileNames = {
+    kOutlineFileName, kIntensityFileName, kOrderFileName, kSpanFileName};
