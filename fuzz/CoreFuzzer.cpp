@@ -10,6 +10,7 @@
 #include "CheckedCommands.h"
 #include "FuzzedRecord.h"
 #include "Scene.h"
+#include "SceneReset.h"
 #include "SpanLayout.h"
 #include "StageFiles.h"
 #include "WorkBound.h"
@@ -34,13 +35,7 @@ constexpr std::int64_t kSpanEntriesPerInput = kMaxSpanEntries;
 // no stage file yet, whatever the previous input left.
 void StartFresh()
 {
-    g_vertex = {};
-    g_light = {};
-    g_intensity = {};
-    g_outline.clear();
-    g_outlineCount = 0;
-    g_spans.clear();
-    g_spanCount = 0;
+    ResetScene();
     RemoveStageFiles();
 }
 

@@ -1,6 +1,7 @@
 // The About box from the Help menu: its caption, the icon and its three
 // texts as given, and that OK, Enter and Escape each close it and change
 // nothing else.
+#include "BuiltInInput.h"
 #include "FrameWnd.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
@@ -72,7 +73,7 @@ TEST_F(AboutBox, ShowsTheIconAndItsTextsAsGiven)
 
 TEST_F(AboutBox, ClosesWithOkEnterAndEscapeWithoutAnyOtherEffect)
 {
-    StoreBuiltInScene();
+    StoreBuiltInInput();
     Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
     const QImage drawn = Picture().copy();
     const std::pair<const char*, std::function<void(QDialog&)>> closings[] = {

@@ -3,6 +3,7 @@
 // answers each, and File New, which clears the window but keeps the scene.
 #include "AcceleratorKeys.h"
 #include "AcceleratorResource.h"
+#include "BuiltInInput.h"
 #include "Document.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
@@ -100,7 +101,7 @@ TEST_F(Application, AcceleratorTableHasTheFourteenKeysAndOnlyTheFileKeysAndPrint
 TEST_F(Application, EditAndPaneKeysLeaveThePictureTheCaptionAndTheDocumentAsTheyAre)
 {
     ASSERT_TRUE(Start());
-    StoreBuiltInScene();
+    StoreBuiltInInput();
     Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
     Frame().OnCommand(ID_SENCENJE);
     QApplication::processEvents();
@@ -122,7 +123,7 @@ TEST_F(Application, EditAndPaneKeysLeaveThePictureTheCaptionAndTheDocumentAsThey
 TEST_F(Application, NewAfterBothDrawingCommandsClearsTheWindowAndShadingAgainPaintsTheSameTriangle)
 {
     ASSERT_TRUE(Start());
-    StoreBuiltInScene();
+    StoreBuiltInInput();
     Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
     Frame().OnCommand(ID_SENCENJE);
     const QImage shaded = Picture().copy();

@@ -1,6 +1,7 @@
 // New, Open, Save and Save As through their keys and the framework's file
 // dialogs: the caption, what the files hold afterwards, when a dialog is
 // asked, the file-error message box, and closing without a question.
+#include "BuiltInInput.h"
 #include "Document.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Start());
-        StoreBuiltInScene();
+        StoreBuiltInInput();
     }
 
     void DrawTheTriangle()

@@ -1,6 +1,7 @@
 // Printing: Ctrl+P opens the print dialog and prints one blank page, since
 // the view keeps no picture; print setup and print preview are answered
 // though no key or menu item sends them.
+#include "BuiltInInput.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
 #include "QtTestSupport.h"
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(Printing, CtrlPAsksWithThePrintDialogThenPrintsOneBlankPageEvenAfterDrawing)
 {
-    StoreBuiltInScene();
+    StoreBuiltInInput();
     Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
     Frame().OnCommand(ID_SENCENJE);
     bool asked = false;

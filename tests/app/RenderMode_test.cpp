@@ -1,6 +1,7 @@
 // `tintrax --render` run as the program itself, in the test's working
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
+#include "BuiltInInput.h"
 #include "FrameWnd.h"
 #include "ProgramRun.h"
 #include "SceneReset.h"
@@ -48,10 +49,7 @@ void WriteLiteralStageFiles(const fs::path& directory)
     const fs::path previous = fs::current_path();
     fs::current_path(directory);
     ResetScene();
-    g_vertex[1] = {300, 100, 0};
-    g_vertex[2] = {150, 250, 0};
-    g_vertex[3] = {450, 250, 0};
-    g_light = {130, 270, 75};
+    StoreBuiltInInput();
     TraceOutline(300, 100, 150, 250, 450, 250);
     ASSERT_TRUE(WriteOutlineFileLiteral());
     ComputeVertexIntensities();
@@ -74,11 +72,7 @@ QImage ShadedClientArea(int width, int height)
     auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
     frame->SetClientSize(width, height);
     QCoreApplication::processEvents();
-    *g_input = InputRecord{300, 150, 450, 100, 250, 250, 0, 0, 0, 130, 270, 75, 100, 100, 100};
-    g_vertex[1] = {300, 100, 0};
-    g_vertex[2] = {150, 250, 0};
-    g_vertex[3] = {450, 250, 0};
-    g_light = {130, 270, 75};
+    StoreBuiltInInput();
     frame->OnCommand(ID_PRIKAZI_TRIKOTNIK);
     frame->OnCommand(ID_SENCENJE);
     QImage picture = frame->GetActiveView()->ClientSurface()->Image().copy();

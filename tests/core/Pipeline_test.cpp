@@ -52,7 +52,7 @@ using Pipeline = StageTest;
 
 TEST_F(Pipeline, DefaultSceneThroughEveryStage)
 {
-    LoadDefaultScene();
+    StoreBuiltInInput();
     g_outlineCount = 0;
     TraceOutline(300, 100, 150, 250, 450, 250);
     ASSERT_EQ(g_outlineCount, 303);
@@ -120,7 +120,7 @@ TEST_F(Pipeline, FilesKeepTheDecimalPointUnderACommaLocale)
     if (!chosen)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
 
-    LoadDefaultScene();
+    StoreBuiltInInput();
     const StageFiles fast = RunPipeline();
     std::setlocale(LC_ALL, "C");
 

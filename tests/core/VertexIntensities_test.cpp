@@ -40,7 +40,7 @@ using VertexIntensities = StageTest;
 
 TEST_F(VertexIntensities, DefaultSceneFile)
 {
-    LoadDefaultScene();
+    StoreBuiltInInput();
 
     EXPECT_EQ(ComputeVertexIntensities(), std::nullopt);
 
@@ -90,7 +90,7 @@ TEST_F(VertexIntensities, DegenerateTriangleGivesNaNInTableAndFile)
 
 TEST_F(VertexIntensities, LightOnAVertexGivesNaNThereOnly)
 {
-    LoadDefaultScene();
+    StoreBuiltInInput();
     g_light = g_vertex[2];
     ComputeVertexIntensities();
     EXPECT_FALSE(std::isnan(g_intensity[1]));
@@ -101,7 +101,7 @@ TEST_F(VertexIntensities, LightOnAVertexGivesNaNThereOnly)
 TEST_F(VertexIntensities, FileThatCannotBeReplacedIsReportedAndTheTableStillFilled)
 {
     std::filesystem::create_directory("int1.out");
-    LoadDefaultScene();
+    StoreBuiltInInput();
 
     const auto error = ComputeVertexIntensities();
 

@@ -5,6 +5,7 @@
 // record, the scene, the picture and the files as they were.
 #include "DirectorySnapshot.h"
 #include "ProgramRun.h"
+#include "ModalDriver.h"
 #include "QtTestSupport.h"
 #include "SceneState.h"
 #include "WholeApplication.h"
@@ -166,12 +167,12 @@ TEST_F(BadInputInTheDialog, EachValueIsRefusedWithItsMessageAndChangesNothing)
             // command refuses the triangle before it touches anything.
             ASSERT_TRUE(input.confirmed);
             EXPECT_TRUE(input.messages.empty());
-            MessageBoxDriver boxes;
+            ModalDriver boxes;
             m_app.Send(ID_PRIKAZI_TRIKOTNIK);
-            ASSERT_EQ(boxes.Count(), 1);
-            EXPECT_EQ(boxes.Captions().front(), "Tintrax");
-            EXPECT_TRUE(boxes.Texts().front().contains(value.renderSays)) << boxes.Texts().front().toStdString();
-            EXPECT_TRUE(boxes.Texts().front().endsWith(kNothingTraced)) << boxes.Texts().front().toStdString();
+            ASSERT_EQ(boxes.Messages().size(), 1u);
+            EXPECT_EQ(boxes.Messages().front().caption, "Tintrax");
+            EXPECT_TRUE(boxes.Messages().front().text.contains(value.renderSays)) << boxes.Messages().front().text.toStdString();
+            EXPECT_TRUE(boxes.Messages().front().text.endsWith(kNothingTraced)) << boxes.Messages().front().text.toStdString();
             EXPECT_TRUE(m_app.Picture() == m_picture) << "the picture changed";
             EXPECT_TRUE(SnapshotOf(TestDirectory()) == m_files) << "a file was written";
             ConfirmEarlierValues();
@@ -200,11 +201,11 @@ TEST_F(BadInputInTheDialog, TooManySpanEntriesLeavesThePictureAndTheSpanFile)
     const QImage outline = m_app.Picture().copy();
     const std::string spanFile = m_files.at("koncni.out");
 
-    MessageBoxDriver boxes;
+    ModalDriver boxes;
     m_app.Send(ID_SENCENJE);
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Texts().front().contains("span entries; the limit is 16777216.")) << boxes.Texts().front().toStdString();
-    EXPECT_TRUE(boxes.Texts().front().contains("No span was built")) << boxes.Texts().front().toStdString();
+    ASSERT_EQ(boxes.Messages().size(), 1u);
+    EXPECT_TRUE(boxes.Messages().front().text.contains("span entries; the limit is 16777216.")) << boxes.Messages().front().text.toStdString();
+    EXPECT_TRUE(boxes.Messages().front().text.contains("No span was built")) << boxes.Messages().front().text.toStdString();
     EXPECT_TRUE(m_app.Picture() == outline);
     EXPECT_EQ(SnapshotOf(TestDirectory()).at("koncni.out"), spanFile);
     for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)

@@ -155,7 +155,7 @@ protected:
         DirectorySnapshot expected = arranged;
         for (const char* file : kOutputFiles)
             if (std::find(failed.begin(), failed.end(), file) == failed.end())
-                expected[file] = FileEntry(FileContent(m_reference / file));
+                expected[file] = FileEntry(ReadFileText(m_reference / file));
         return expected;
     }
 
@@ -324,8 +324,8 @@ TEST_F(FileFaults, TwoRendersAtOnceLeaveEachFileWholeFromOneOfThem)
         const DirectorySnapshot after = SnapshotOf(m_work);
         EXPECT_EQ(after.size(), std::size(kOutputFiles)) << "a temporary was left behind";
         for (const char* file : kOutputFiles) {
-            const std::string content = FileContent(m_work / file);
-            EXPECT_TRUE(content == FileContent(m_reference / file) || content == FileContent(otherReference / file))
+            const std::string content = ReadFileText(m_work / file);
+            EXPECT_TRUE(content == ReadFileText(m_reference / file) || content == ReadFileText(otherReference / file))
                 << file << " is from neither run";
         }
     }

@@ -5,6 +5,7 @@
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
 #include "DirectorySnapshot.h"
+#include "ModalDriver.h"
 #include "QtTestSupport.h"
 #include "SceneState.h"
 #include "WholeApplication.h"
@@ -74,7 +75,7 @@ RoundResult ResultOfRound(const WholeApplication& app)
 {
     RoundResult result{CurrentSceneState(), {}, app.Picture().copy()};
     for (std::size_t i = 0; i < result.files.size(); ++i)
-        result.files[i] = FileContent(kStageFiles[i]);
+        result.files[i] = ReadFileText(kStageFiles[i]);
     return result;
 }
 
@@ -159,10 +160,10 @@ void RunRound(WholeApplication& app, int round, FirstResults& firstResults)
     const InputOutcome input = app.EnterValues(kScenes[scene]);
     ASSERT_TRUE(input.confirmed);
     ASSERT_TRUE(input.messages.empty());
-    MessageBoxDriver boxes;
+    ModalDriver boxes;
     app.Send(ID_PRIKAZI_TRIKOTNIK);
     app.Send(ID_SENCENJE);
-    ASSERT_EQ(boxes.Count(), 0) << boxes.Texts().front().toStdString();
+    ASSERT_EQ(boxes.Messages().size(), 0u) << boxes.Messages().front().text.toStdString();
     ASSERT_TRUE(AllPensEmpty(app.View())) << "the pens outlived the shading";
 
     const RoundResult result = ResultOfRound(app);

@@ -1,6 +1,7 @@
 // Message boxes carry the application's name as their caption, with or
 // without an application object.
 #include "AppGlobals.h"
+#include "ModalDriver.h"
 #include "QtTestSupport.h"
 #include "WinApp.h"
 
@@ -11,19 +12,19 @@ namespace {
 TEST(AfxMessageBox, CaptionIsTheApplicationsName)
 {
     {
-        MessageBoxDriver driver;
+        ModalDriver driver;
         EXPECT_EQ(AfxMessageBox(QStringLiteral("Without an application.")), IDOK);
-        ASSERT_EQ(driver.Count(), 1);
-        EXPECT_EQ(driver.Captions().front(), "Tintrax");
+        ASSERT_EQ(driver.Messages().size(), 1u);
+        EXPECT_EQ(driver.Messages().front().caption, "Tintrax");
     }
     {
         const CWinApp app;  // built without a name: it comes from string 57344
         EXPECT_EQ(app.m_pszAppName, "Tintrax");
-        MessageBoxDriver driver;
+        ModalDriver driver;
         AfxMessageBox(QStringLiteral("With one."));
-        ASSERT_EQ(driver.Count(), 1);
-        EXPECT_EQ(driver.Captions().front(), "Tintrax");
-        EXPECT_EQ(driver.Texts().front(), "With one.");
+        ASSERT_EQ(driver.Messages().size(), 1u);
+        EXPECT_EQ(driver.Messages().front().caption, "Tintrax");
+        EXPECT_EQ(driver.Messages().front().text, "With one.");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "InputCommand.h"
 #include "ModalDriver.h"
 #include "StandInMainWindow.h"
+#include "UserActions.h"
 
 #include "AppGlobals.h"
 #include "Scene.h"
@@ -68,10 +69,7 @@ void TypeIntoEdit(QDialog& window, unsigned id, const QString& text)
 {
     const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
     ASSERT_EQ(edits.size(), 15);
-    QLineEdit* edit = edits[id - IDC_X1];
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
+    TypeOver(*edits[id - IDC_X1], text);
 }
 
 TEST_F(InputCommandTest, CancelOnFirstUseCopiesTheInitialRecord)

@@ -1,5 +1,6 @@
 // The input dialog, driven as a user drives it: typing into the edits and
 // pressing OK, Enter, Cancel and Escape.
+#include "BuiltInInput.h"
 #include "ModalDriver.h"
 #include "StandInMainWindow.h"
 #include "UserActions.h"
@@ -23,12 +24,12 @@ namespace {
 
 using RecordValues = std::array<double, 15>;
 
-RecordValues ValuesOf(const InputRecord& r)
+constexpr RecordValues ValuesOf(const InputRecord& r)
 {
     return {r.x1, r.x2, r.x3, r.y1, r.y2, r.y3, r.z1, r.z2, r.z3, r.lx, r.ly, r.lz, r.red, r.green, r.blue};
 }
 
-constexpr RecordValues kBuiltIn{300, 150, 450, 100, 250, 250, 0, 0, 0, 130, 270, 75, 100, 100, 100};
+constexpr RecordValues kBuiltIn = ValuesOf(kBuiltInInput);
 
 // What the record held before the test: values confirmed some time earlier.
 constexpr InputRecord kEarlier{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};

@@ -1,6 +1,8 @@
 // A stage file that cannot be written or a scene the work bound refuses:
 // one message box per command that says what happened, and the command
 // carries on with what still makes sense.
+#include "BuiltInInput.h"
+#include "ModalDriver.h"
 #include "QtTestSupport.h"
 #include "Surface.h"
 #include "ViewWindow.h"
@@ -22,12 +24,12 @@ TEST(CommandErrors, UnwritableFilesAreToldInOneBoxAndTheRestIsDone)
     std::filesystem::create_directory("test.out");
     ViewWindow window;
     StoreBuiltInInput();
-    MessageBoxDriver driver;
+    ModalDriver driver;
     window.Send(ID_PRIKAZI_TRIKOTNIK);
 
-    ASSERT_EQ(driver.Count(), 1);
-    EXPECT_EQ(driver.Captions().front(), "Tintrax");
-    const QString text = driver.Texts().front();
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages().front().caption, "Tintrax");
+    const QString text = driver.Messages().front().text;
     EXPECT_TRUE(text.contains("\"int1.out\"")) << text.toStdString();
     EXPECT_TRUE(text.contains("\"test.out\"")) << text.toStdString();
     EXPECT_FALSE(text.contains("Tintrax.out")) << text.toStdString();
@@ -45,11 +47,11 @@ TEST(CommandErrors, RefusedOutlineChangesNothing)
     const QImage before = window.Picture().copy();
 
     g_vertex[2].y = 1e300;
-    MessageBoxDriver driver;
+    ModalDriver driver;
     window.Send(ID_PRIKAZI_TRIKOTNIK);
 
-    ASSERT_EQ(driver.Count(), 1);
-    const QString text = driver.Texts().front();
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const QString text = driver.Messages().front().text;
     EXPECT_TRUE(text.contains("Vertex 2")) << text.toStdString();
     EXPECT_TRUE(text.contains("Nothing was traced")) << text.toStdString();
     EXPECT_EQ(window.Picture(), before);
@@ -68,11 +70,11 @@ TEST(CommandErrors, RefusedSpansLeaveThePictureAndWriteNoSpanFile)
     window.Send(ID_PRIKAZI_TRIKOTNIK);
     const QImage before = window.Picture().copy();
 
-    MessageBoxDriver driver;
+    ModalDriver driver;
     window.Send(ID_SENCENJE);
 
-    ASSERT_EQ(driver.Count(), 1);
-    const QString text = driver.Texts().front();
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    const QString text = driver.Messages().front().text;
     EXPECT_TRUE(text.contains("span entries; the limit is")) << text.toStdString();
     EXPECT_TRUE(text.contains("No span was built")) << text.toStdString();
     EXPECT_EQ(window.Picture(), before);

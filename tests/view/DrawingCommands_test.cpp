@@ -1,5 +1,6 @@
 // "Prikazi trikotnik", "Sencenje" and "Izhod" sent through the routing, with
 // the default scene, read back from the client surface and the stage files.
+#include "BuiltInInput.h"
 #include "QtTestSupport.h"
 #include "Surface.h"
 #include "ViewWindow.h"

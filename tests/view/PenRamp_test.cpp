@@ -1,6 +1,7 @@
 // The view's 256 pens and PlotPoint: one pixel at (x + 1, y + 1) in the
 // pen for the intensity, black while the pens are empty, and a trace line
 // per point when the dump context is on.
+#include "BuiltInInput.h"
 #include "CapturedDump.h"
 #include "DumpContext.h"
 #include "PlotPoint.h"

@@ -31,6 +31,10 @@ void CloseModalWindowsAfter(QObject* owner, int intervalMs, qint64 timeoutMs)
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     StartPolling(owner, intervalMs, [clock, timeoutMs](QTimer& timer) {
+        // The clock runs only while some modal window is open, so a driver
+        // may live through a long test of many short dialogs.
+        if (QApplication::activeModalWidget() == nullptr)
+            clock->restart();
         if (clock->elapsed() < timeoutMs)
             return;
         timer.stop();

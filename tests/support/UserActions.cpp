@@ -1,21 +1,12 @@
-// What a user does in a dialog, done through the same key and mouse events.
-#pragma once
-
-#include "Dialog.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
-// Types the text into the widget with focus. QTest's key table knows only
-// ASCII; other characters arrive as an input method sends them, as a key
-// event that carries only text.
-inline void TypeText(QWidget& widget, const QString& text)
+void TypeText(QWidget& widget, const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
@@ -29,27 +20,30 @@ inline void TypeText(QWidget& widget, const QString& text)
     }
 }
 
-// Clicks into the edit, selects everything and types over it.
-inline void TypeInto(const CDialog& dialog, unsigned id, const QString& text)
+void TypeOver(QLineEdit& edit, const QString& text)
+{
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    TypeText(edit, text);
+}
+
+void TypeInto(const CDialog& dialog, unsigned id, const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
     if (edit == nullptr) {
         ADD_FAILURE() << "no edit " << id;
         return;
     }
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    TypeText(*edit, text);
+    TypeOver(*edit, text);
 }
 
-inline void Click(const CDialog& dialog, unsigned id)
+void Click(const CDialog& dialog, unsigned id)
 {
     QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
 }
 
-// Which of these controls has the dialog's focus; 0 when none of them.
-inline unsigned FocusedId(const CDialog& dialog, const QWidget& window, std::initializer_list<unsigned> ids)
+unsigned FocusedId(const CDialog& dialog, const QWidget& window, std::initializer_list<unsigned> ids)
 {
     for (unsigned id : ids)
         if (dialog.GetDlgItem(id) == window.focusWidget())
@@ -57,8 +51,7 @@ inline unsigned FocusedId(const CDialog& dialog, const QWidget& window, std::ini
     return 0;
 }
 
-// The text of an edit, or of any control that shows one.
-inline QString TextOf(const CDialog& dialog, unsigned id)
+QString TextOf(const CDialog& dialog, unsigned id)
 {
     const QWidget* widget = dialog.GetDlgItem(id);
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -66,7 +59,7 @@ inline QString TextOf(const CDialog& dialog, unsigned id)
     return widget != nullptr ? widget->property("text").toString() : QString();
 }
 
-inline QString SelectedTextOf(const CDialog& dialog, unsigned id)
+QString SelectedTextOf(const CDialog& dialog, unsigned id)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(dialog.GetDlgItem(id));
     return edit != nullptr ? edit->selectedText() : QString();

@@ -2,20 +2,19 @@
 // whole run, and each test in a fresh temporary working directory, since
 // the program writes its stage files into the current directory.
 #include "QtTestSupport.h"
+#include "TemporaryWorkingDirectory.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <system_error>
+#include <memory>
 
 namespace {
 
-std::filesystem::path& CurrentTestDirectory()
+std::unique_ptr<TemporaryWorkingDirectory>& CurrentTestDirectory()
 {
-    static std::filesystem::path directory;
+    static std::unique_ptr<TemporaryWorkingDirectory> directory;
     return directory;
 }
 
@@ -23,31 +22,17 @@ class TemporaryDirectoryPerTest : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo&) override
     {
-        m_previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "tintrax-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), "mkdtemp");
-        CurrentTestDirectory() = pattern;
-        std::filesystem::current_path(pattern);
+        CurrentTestDirectory() = std::make_unique<TemporaryWorkingDirectory>();
     }
 
-    void OnTestEnd(const testing::TestInfo&) override
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(m_previous, ignored);
-        std::filesystem::remove_all(CurrentTestDirectory(), ignored);
-        CurrentTestDirectory().clear();
-    }
-
-private:
-    std::filesystem::path m_previous;
+    void OnTestEnd(const testing::TestInfo&) override { CurrentTestDirectory().reset(); }
 };
 
 }  // namespace
 
 std::filesystem::path TestDirectory()
 {
-    return CurrentTestDirectory();
+    return CurrentTestDirectory() != nullptr ? CurrentTestDirectory()->Path() : std::filesystem::path();
 }
 
 int main(int argc, char** argv)

@@ -1,26 +1,39 @@
-#include "ModalUser.h"
+#include "ModalDriver.h"
 
 #include "ModalPolling.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 namespace {
 
 // The timers look often, so that a thousand dialogs in a row stay quick;
-// a window still open after the timeout means the program hangs.
+// a window open for the whole timeout means the program hangs.
 constexpr int kPollMilliseconds = 1;
 constexpr qint64 kTimeoutMilliseconds = 10'000;
 
 }  // namespace
 
-ModalUser::ModalUser(Steps steps)
+ModalDriver::ModalDriver()
     : m_timers(std::make_unique<QObject>())
+{
+    // A box opens inside a step of a dialog; this timer fires in the box's
+    // own loop.
+    StartPolling(m_timers.get(), kPollMilliseconds, [this](QTimer&) { AnswerMessageBox(); });
+    CloseModalWindowsAfter(m_timers.get(), kPollMilliseconds, kTimeoutMilliseconds);
+}
+
+ModalDriver::ModalDriver(Steps steps)
+    : ModalDriver()
+{
+    WhenDialogOpens(std::move(steps));
+}
+
+ModalDriver::~ModalDriver() = default;
+
+void ModalDriver::WhenDialogOpens(Steps steps)
 {
     StartPolling(m_timers.get(), kPollMilliseconds, [steps = std::move(steps)](QTimer& timer) {
         if (QDialog* dialog = ReadyDialog()) {
@@ -28,15 +41,9 @@ ModalUser::ModalUser(Steps steps)
             steps(*dialog);
         }
     });
-    // A box opens inside a step of the dialog; this second timer fires in
-    // the box's own loop.
-    StartPolling(m_timers.get(), kPollMilliseconds, [this](QTimer&) { AnswerMessageBox(); });
-    CloseModalWindowsAfter(m_timers.get(), kPollMilliseconds, kTimeoutMilliseconds);
 }
 
-ModalUser::~ModalUser() = default;
-
-void ModalUser::AnswerMessageBox()
+void ModalDriver::AnswerMessageBox()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible())

@@ -19,6 +19,6 @@ QTimer* StartPolling(QObject* owner, int intervalMs, std::function<void(QTimer&)
 // may go nowhere); message boxes do not count.
 QDialog* ReadyDialog();
 
-// After timeoutMs, fails the test and closes every modal window still open,
-// so that each nested loop returns.
+// When modal windows have stayed open for timeoutMs, fails the test and
+// closes every one of them, so that each nested loop returns.
 void CloseModalWindowsAfter(QObject* owner, int intervalMs, qint64 timeoutMs);

@@ -2,7 +2,6 @@
 
 #include "Document.h"
 #include "SceneReset.h"
-#include "Surface.h"
 #include "resource.h"
 
 #include <QApplication>
@@ -25,8 +24,7 @@ ViewWindow::ViewWindow()
 {
     ResetScene();
     CDocument* document = m_template->OpenDocumentFile(QString(), true);
-    m_view = static_cast<CTintraxView*>(document->GetViews().front());
-    m_frame = m_view->GetParentFrame();
+    m_frame = document->GetViews().front()->GetParentFrame();
     QApplication::processEvents();
 }
 
@@ -34,18 +32,4 @@ ViewWindow::~ViewWindow()
 {
     m_template.reset();
     ResetScene();
-}
-
-const QImage& ViewWindow::Picture() const
-{
-    return m_view->ClientSurface()->Image();
-}
-
-void StoreBuiltInInput()
-{
-    *g_input = InputRecord{300, 150, 450, 100, 250, 250, 0, 0, 0, 130, 270, 75, 100, 100, 100};
-    g_vertex[1] = {g_input->x1, g_input->y1, g_input->z1};
-    g_vertex[2] = {g_input->x2, g_input->y2, g_input->z2};
-    g_vertex[3] = {g_input->x3, g_input->y3, g_input->z3};
-    g_light = {g_input->lx, g_input->ly, g_input->lz};
 }

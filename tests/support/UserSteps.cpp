@@ -1,11 +1,10 @@
 #include "UserSteps.h"
 
+#include "UserActions.h"
 #include "resource.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,46 +16,28 @@ namespace {
 // edits come there in the order of their ids.
 constexpr qsizetype kInputEdits = 15;
 
-QLineEdit* EditOf(QDialog& dialog, unsigned id)
+}  // namespace
+
+QLineEdit* InputEdit(QDialog& dialog, unsigned id)
 {
     const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
     const qsizetype index = static_cast<qsizetype>(id) - IDC_X1;
     return edits.size() == kInputEdits && index >= 0 && index < edits.size() ? edits[index] : nullptr;
 }
 
-// QTest's key table knows only ASCII; other characters arrive as an input
-// method sends them, as key events that carry only their text.
-void TypeText(QLineEdit& edit, const QString& text)
+QLineEdit* FileNameEdit(QDialog& dialog)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(&edit, QString(c));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&edit, &release);
-    }
+    return qobject_cast<QFileDialog*>(&dialog) != nullptr
+        ? dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        : nullptr;
 }
 
-// Clicks into the field, selects what it shows and types over it.
-void TypeOver(QLineEdit& edit, const QString& text)
-{
-    QTest::mouseClick(&edit, Qt::LeftButton);
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    TypeText(edit, text);
-}
-
-}  // namespace
-
-ModalUser::Steps EnterAndConfirm(Entries entries, bool& confirmed)
+ModalDriver::Steps EnterAndConfirm(Entries entries, bool& confirmed)
 {
     confirmed = false;
     return [entries = std::move(entries), &confirmed](QDialog& dialog) {
         for (const auto& [id, text] : entries) {
-            QLineEdit* edit = EditOf(dialog, id);
+            QLineEdit* edit = InputEdit(dialog, id);
             if (edit == nullptr) {
                 ADD_FAILURE() << "the input dialog has no edit " << id;
                 continue;
@@ -70,12 +51,10 @@ ModalUser::Steps EnterAndConfirm(Entries entries, bool& confirmed)
     };
 }
 
-ModalUser::Steps ChooseFile(QString path)
+ModalDriver::Steps ChooseFile(QString path)
 {
     return [path = std::move(path)](QDialog& dialog) {
-        auto* name = qobject_cast<QFileDialog*>(&dialog) != nullptr
-            ? dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            : nullptr;
+        QLineEdit* name = FileNameEdit(dialog);
         if (name == nullptr) {
             ADD_FAILURE() << "a dialog other than a file dialog opened: " << dialog.windowTitle().toStdString();
             dialog.reject();

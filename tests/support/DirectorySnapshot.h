@@ -3,6 +3,8 @@
 // link points. Two snapshots that compare equal mean nothing changed.
 #pragma once
 
+#include "FileText.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,10 +14,6 @@ using DirectorySnapshot = std::map<std::string, std::string>;
 // Entries below `root`, by their path relative to it. Hidden entries count
 // too: a leftover temporary is a change.
 DirectorySnapshot SnapshotOf(const std::filesystem::path& root);
-
-// The whole content of a file, read in one go; empty when it cannot be
-// read.
-std::string FileContent(const std::filesystem::path& path);
 
 // How a snapshot shows a plain file with this content.
 std::string FileEntry(const std::string& content);

@@ -1,19 +1,6 @@
 #include "DirectorySnapshot.h"
 
-#include <fstream>
-
 namespace fs = std::filesystem;
-
-std::string FileContent(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return {};
-    std::string content(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    return content;
-}
 
 std::string FileEntry(const std::string& content)
 {
@@ -30,7 +17,7 @@ DirectorySnapshot SnapshotOf(const fs::path& root)
         else if (entry.is_directory())
             entries[name] = "directory";
         else
-            entries[name] = FileEntry(FileContent(entry.path()));
+            entries[name] = FileEntry(ReadFileText(entry.path()));
     }
     return entries;
 }
