@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -60,12 +61,14 @@ TEST(VersionRecord, IsVersion1001OfTheTintraxApplication)
     EXPECT_EQ(version->codePage, 1200);
     const std::pair<const char*, const char*> texts[] = {
         {"CompanyName", ""},
+        {"FileDescription", "Tintrax Application"},
         {"FileVersion", "1, 0, 0, 1"},
         {"InternalName", "Tintrax"},
         {"OriginalFilename", "Tintrax.EXE"},
         {"ProductName", "Tintrax Application"},
         {"ProductVersion", "1, 0, 0, 1"},
     };
+    EXPECT_EQ(version->strings.size(), std::size(texts));
     for (const auto& [key, value] : texts) {
         ASSERT_NE(version->Find(key), nullptr) << key;
         EXPECT_STREQ(version->Find(key), value) << key;

@@ -263,6 +263,22 @@ TEST_F(InputDialogTest, TheFirstWrongFieldInExchangeOrderIsReported)
     EXPECT_EQ(ValuesOf(m_record), ValuesOf(kEarlier));
 }
 
+TEST_F(InputDialogTest, OfTwoWrongNeighboursInExchangeOrderTheFirstIsReported)
+{
+    // The whole exchange order; each field against the next one pins it.
+    const unsigned order[] = {IDC_X1, IDC_LX, IDC_LY, IDC_LZ, IDC_X2, IDC_X3, IDC_Y1, IDC_Y2, IDC_Y3, IDC_Z1,
+        IDC_Z2, IDC_Z3, IDC_RED, IDC_GREEN, IDC_BLUE};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        SCOPED_TRACE("controls " + std::to_string(order[i]) + " and " + std::to_string(order[i + 1]));
+        const std::size_t messagesBefore = m_driver.Messages().size();
+        const AfterRefusal after = RefuseThenCancel({{order[i + 1], "abc"}, {order[i], "abc"}});
+        EXPECT_EQ(after.focused, order[i]);
+        ASSERT_EQ(m_driver.Messages().size(), messagesBefore + 1);
+        EXPECT_EQ(m_driver.Messages().back().text, kNotANumber);
+    }
+    EXPECT_EQ(ValuesOf(m_record), ValuesOf(kEarlier));
+}
+
 TEST_F(InputDialogTest, AfterARefusalTheCorrectedEntryIsAccepted)
 {
     const int result = RunDialog([](CVnosDlg& dialog, QDialog&) {

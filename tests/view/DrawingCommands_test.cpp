@@ -2,6 +2,7 @@
 // the default scene, read back from the client surface and the stage files.
 #include "BuiltInInput.h"
 #include "QtTestSupport.h"
+#include "StageFileText.h"
 #include "Surface.h"
 #include "ViewWindow.h"
 
@@ -12,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -24,19 +23,6 @@ constexpr QRgb kBlack = 0xFF000000u;
 int LineCount(const std::string& text)
 {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// The "x, y" lines of Tintrax.out.
-std::vector<std::pair<int, int>> OutlinePoints()
-{
-    std::vector<std::pair<int, int>> points;
-    std::istringstream lines(ReadFileText("Tintrax.out"));
-    int x = 0;
-    int y = 0;
-    char comma = 0;
-    while (lines >> x >> comma >> y)
-        points.emplace_back(x, y);
-    return points;
 }
 
 bool HasBlackPixelIn(const QImage& image, const QRect& area)
@@ -55,7 +41,7 @@ TEST(PrikaziTrikotnik, PaintsTheOutlineOnePixelDownAndRightAndWritesThreeFiles)
     ASSERT_TRUE(window.Send(ID_PRIKAZI_TRIKOTNIK));
 
     const QImage& picture = window.Picture();
-    const auto points = OutlinePoints();
+    const auto points = ReadOutlineFile("Tintrax.out");
     ASSERT_EQ(points.size(), 303u);
     for (const auto& [x, y] : points)
         ASSERT_EQ(picture.pixel(x + 1, y + 1), kBlack) << x << ", " << y;
