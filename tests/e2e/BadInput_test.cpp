@@ -170,9 +170,10 @@ TEST_F(BadInputInTheDialog, EachValueIsRefusedWithItsMessageAndChangesNothing)
             ModalDriver boxes;
             m_app.Send(ID_PRIKAZI_TRIKOTNIK);
             ASSERT_EQ(boxes.Messages().size(), 1u);
-            EXPECT_EQ(boxes.Messages().front().caption, "Tintrax");
-            EXPECT_TRUE(boxes.Messages().front().text.contains(value.renderSays)) << boxes.Messages().front().text.toStdString();
-            EXPECT_TRUE(boxes.Messages().front().text.endsWith(kNothingTraced)) << boxes.Messages().front().text.toStdString();
+            const ShownMessage& box = boxes.Messages().front();
+            EXPECT_EQ(box.caption, "Tintrax");
+            EXPECT_TRUE(box.text.contains(value.renderSays)) << box.text.toStdString();
+            EXPECT_TRUE(box.text.endsWith(kNothingTraced)) << box.text.toStdString();
             EXPECT_TRUE(m_app.Picture() == m_picture) << "the picture changed";
             EXPECT_TRUE(SnapshotOf(TestDirectory()) == m_files) << "a file was written";
             ConfirmEarlierValues();
@@ -204,8 +205,9 @@ TEST_F(BadInputInTheDialog, TooManySpanEntriesLeavesThePictureAndTheSpanFile)
     ModalDriver boxes;
     m_app.Send(ID_SENCENJE);
     ASSERT_EQ(boxes.Messages().size(), 1u);
-    EXPECT_TRUE(boxes.Messages().front().text.contains("span entries; the limit is 16777216.")) << boxes.Messages().front().text.toStdString();
-    EXPECT_TRUE(boxes.Messages().front().text.contains("No span was built")) << boxes.Messages().front().text.toStdString();
+    const QString& text = boxes.Messages().front().text;
+    EXPECT_TRUE(text.contains("span entries; the limit is 16777216.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("No span was built")) << text.toStdString();
     EXPECT_TRUE(m_app.Picture() == outline);
     EXPECT_EQ(SnapshotOf(TestDirectory()).at("koncni.out"), spanFile);
     for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
