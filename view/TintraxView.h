@@ -18,17 +18,15 @@ public:
     static constexpr int kPenCount = 256;
 
     // Creates the 256 empty pens and the input record reached through
-    // g_input, with every value zero. There is one view at a time.
+    // g_input, with every value zero, and makes this view the shading
+    // core's plot target. There is one view at a time.
     CTintraxView();
-    // Frees the input record, then the pens.
+    // Takes the view away from the core's plotting, frees the input record,
+    // then the pens.
     ~CTintraxView() override;
 
     const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-
-    // The view the shading core's PlotPoint paints into: the one that
-    // exists, or null.
-    static CTintraxView* PlottingView();
 
     // With true, pen i becomes a solid pen whose colour is i/255 of the
     // record's colour; with false every pen is empty again.
