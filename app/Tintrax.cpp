@@ -5,6 +5,7 @@
 #include "MainFrm.h"
 #include "SingleDocTemplate.h"
 #include "TintraxDoc.h"
+#include "TintraxResources.h"
 #include "TintraxView.h"
 #include "Wnd.h"
 #include "resource.h"
@@ -32,7 +33,10 @@ const AFX_MSGMAP* CTintraxApp::GetMessageMap() const
     return &messageMap;
 }
 
-CTintraxApp::CTintraxApp() = default;
+CTintraxApp::CTintraxApp()
+    : CWinApp(TintraxResources())
+{
+}
 
 CTintraxApp::~CTintraxApp() = default;
 

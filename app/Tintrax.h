@@ -8,7 +8,8 @@
 
 class CTintraxApp : public CWinApp {
 public:
-    // Without a name of its own: the name comes from the string table.
+    // Hands the program's resources to the framework. Without a name of
+    // its own: the name comes from the string table.
     CTintraxApp();
     ~CTintraxApp() override;
 

@@ -6,6 +6,7 @@
 #include "FrameworkIds.h"
 #include "FrameworkTexts.h"
 #include "RecentFileList.h"
+#include "ResourceSet.h"
 #include "StringResource.h"
 #include "Wnd.h"
 
@@ -36,6 +37,14 @@ bool IsSwitchArgument(QStringView argument)
     return argument.startsWith(QLatin1Char('/')) && CCommandLineInfo::IsSwitchName(argument.mid(1));
 }
 
+// The resources must be the framework's before the name is looked up, and
+// the constructor that looks it up runs before any body.
+const char* HandOverResources(const ResourceSet& resources, const char* appName)
+{
+    AfxSetResources(resources);
+    return appName;
+}
+
 }  // namespace
 
 const CRuntimeClass CWinApp::runtimeClass{"CWinApp", nullptr, &CCmdTarget::runtimeClass};
@@ -50,6 +59,11 @@ CWinApp::CWinApp(const char* appName)
     , m_pszProfileName(m_pszAppName)
 {
     CurrentApp() = this;
+}
+
+CWinApp::CWinApp(const ResourceSet& resources, const char* appName)
+    : CWinApp(HandOverResources(resources, appName))
+{
 }
 
 CWinApp::~CWinApp()

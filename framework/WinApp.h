@@ -19,12 +19,16 @@ class CWnd;
 class QApplication;
 class QPrinter;
 class QSettings;
+struct ResourceSet;
 
 class CWinApp : public CCmdTarget {
 public:
     // Without a name the application takes it from string
     // AFX_IDS_APP_TITLE. There is one application object at a time.
     explicit CWinApp(const char* appName = nullptr);
+    // Hands the program's resources to the framework first, so that the
+    // name, and everything after, can come from them.
+    explicit CWinApp(const ResourceSet& resources, const char* appName = nullptr);
     ~CWinApp() override;
 
     CWinApp(const CWinApp&) = delete;
