@@ -26,15 +26,10 @@ const AFX_MSGMAP_ENTRY CTintraxApp::messageEntries[] = {
     {ID_FILE_PRINT_SETUP, Handler(&CWinApp::OnFilePrintSetup)},
 };
 
-const AFX_MSGMAP CTintraxApp::messageMap{&CWinApp::messageMap, messageEntries};
-
-const AFX_MSGMAP* CTintraxApp::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CTintraxApp::messageMap = MessageMap(messageEntries);
 
 CTintraxApp::CTintraxApp()
-    : CWinApp(TintraxResources())
+    : DeclaredClass(TintraxResources())
 {
 }
 
@@ -87,18 +82,14 @@ void CTintraxApp::OnAppAbout()
 }
 
 CAboutDlg::CAboutDlg()
-    : CDialog(IDD_ABOUTBOX)
+    : DeclaredClass(IDD_ABOUTBOX)
 {
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
-const AFX_MSGMAP CAboutDlg::messageMap{&CDialog::messageMap, {}};
-
-const AFX_MSGMAP* CAboutDlg::GetMessageMap() const
-{
-    return &messageMap;
-}
+// Empty: the framework's defaults end the box.
+const AFX_MSGMAP CAboutDlg::messageMap = MessageMap();
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {

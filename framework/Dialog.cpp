@@ -13,12 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-const CRuntimeClass CDialog::runtimeClass{"CDialog", nullptr, &CWnd::runtimeClass};
-
-const CRuntimeClass* CDialog::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CDialog::runtimeClass = RuntimeClass("CDialog");
 
 // The dialog's Qt window. Escape and the close box reach QDialog::reject;
 // they go to OnCancel instead, so a dialog class decides how it ends.

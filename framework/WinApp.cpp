@@ -47,12 +47,7 @@ const char* HandOverResources(const ResourceSet& resources, const char* appName)
 
 }  // namespace
 
-const CRuntimeClass CWinApp::runtimeClass{"CWinApp", nullptr, &CCmdTarget::runtimeClass};
-
-const CRuntimeClass* CWinApp::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CWinApp::runtimeClass = RuntimeClass("CWinApp");
 
 CWinApp::CWinApp(const char* appName)
     : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : AfxLoadString(AFX_IDS_APP_TITLE))
@@ -76,12 +71,7 @@ CWinApp::~CWinApp()
 
 // The application object answers none of the standard commands itself; a
 // program's application lists those it wants, such as File New.
-const AFX_MSGMAP CWinApp::messageMap{&CCmdTarget::messageMap, {}};
-
-const AFX_MSGMAP* CWinApp::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CWinApp::messageMap = MessageMap();
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {

@@ -3,7 +3,7 @@
 // and the printer, and is the last stop of command routing.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ class QPrinter;
 class QSettings;
 struct ResourceSet;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public DeclaredClass<CWinApp, CCmdTarget> {
 public:
     // Without a name the application takes it from string
     // AFX_IDS_APP_TITLE. There is one application object at a time.
@@ -34,7 +34,6 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Makes the Qt application and takes the arguments it leaves as
@@ -108,7 +107,6 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     CWnd* m_pMainWnd = nullptr;

@@ -2,7 +2,7 @@
 // m_hWnd; the CWnd object owns the framework side, Qt owns the widget tree.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 
@@ -35,9 +35,8 @@ enum : unsigned {
     RDW_UPDATENOW = 0x0100,
 };
 
-class CWnd : public CCmdTarget {
+class CWnd : public DeclaredClass<CWnd, CCmdTarget> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Destroying a CWnd destroys its widget, and with it the child widgets.

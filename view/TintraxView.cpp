@@ -49,12 +49,7 @@ std::uint8_t RampByte(int i, double percentage)
 
 }  // namespace
 
-const CRuntimeClass CTintraxView::runtimeClass{"CTintraxView", &CreateDynamic<CTintraxView>, &CView::runtimeClass};
-
-const CRuntimeClass* CTintraxView::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CTintraxView::runtimeClass = RuntimeClass("CTintraxView", &CreateDynamic<CTintraxView>);
 
 const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_PRIKAZI_TRIKOTNIK, Handler(&CTintraxView::OnPrikaziTrikotnik)},
@@ -63,12 +58,7 @@ const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_IZHOD, Handler(&CTintraxView::OnIzhod)},
 };
 
-const AFX_MSGMAP CTintraxView::messageMap{&CView::messageMap, messageEntries};
-
-const AFX_MSGMAP* CTintraxView::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CTintraxView::messageMap = MessageMap(messageEntries);
 
 CTintraxView::CTintraxView()
 {

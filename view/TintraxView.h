@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CommandReport.h"
+#include "DeclaredClass.h"
 #include "Pen.h"
 #include "View.h"
 
@@ -13,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-class CTintraxView : public CView {
+class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
     static constexpr int kPenCount = 256;
 
@@ -25,7 +26,6 @@ public:
     // then the pens.
     ~CTintraxView() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // With true, pen i becomes a solid pen whose colour is i/255 of the
@@ -51,7 +51,6 @@ public:
     void Dump(CDumpContext& dc) const override;
 #endif
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:
