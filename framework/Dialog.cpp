@@ -233,11 +233,6 @@ QRect CDialog::PixelRect(const DialogRect& rect) const
     return {PixelsX(rect.x), PixelsY(rect.y), PixelsX(rect.cx), PixelsY(rect.cy)};
 }
 
-void CDialog::MapDialogRect(CRect& rect) const
-{
-    rect = {PixelsX(rect.left), PixelsY(rect.top), PixelsX(rect.right), PixelsY(rect.bottom)};
-}
-
 bool CDialog::OnInitDialog()
 {
     UpdateData(false);

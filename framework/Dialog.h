@@ -46,10 +46,6 @@ public:
     // The control with this id while the dialog runs, or null.
     QWidget* GetDlgItem(unsigned nID) const;
 
-    // Converts a rectangle from this dialog's units to pixels, while the
-    // dialog runs (the units come from its font).
-    void MapDialogRect(CRect& rect) const;
-
 protected:
     // Called when the controls exist, before the dialog is shown. Returning
     // true puts the focus on the first tab stop.

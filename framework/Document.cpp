@@ -89,9 +89,3 @@ void CDocument::RemoveView(CView* view)
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
-void CDocument::UpdateAllViews(CView* sender)
-{
-    for (CView* view : m_views)
-        if (view != sender)
-            view->OnUpdate(sender);
-}

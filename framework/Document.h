@@ -65,8 +65,6 @@ public:
     void AddView(CView* view);
     void RemoveView(CView* view);
     const std::vector<CView*>& GetViews() const { return m_views; }
-    // Tells every view but `sender` that the document changed.
-    void UpdateAllViews(CView* sender);
 
     static const AFX_MSGMAP messageMap;
 

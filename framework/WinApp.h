@@ -89,8 +89,6 @@ public:
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void RemoveProfileSection(const QString& section);
-    // Where the settings are kept.
-    QString GetProfileFileName() const;
 
     void AddToRecentFileList(const QString& pathName);
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }

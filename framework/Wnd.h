@@ -9,12 +9,7 @@
 class Surface;
 class QWidget;
 
-// Client rectangles and positions, in pixels.
-struct CPoint {
-    int x = 0;
-    int y = 0;
-};
-
+// Client rectangles, in pixels.
 struct CRect {
     int left = 0;
     int top = 0;
