@@ -45,6 +45,14 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialog)
     return flags;
 }
 
+// The title bar's text. Qt puts the application's name into a title left
+// empty, and the window manager shows that; one space shows nothing.
+QString TitleFor(const DialogTemplate& dialog)
+{
+    const QString caption = QString::fromUtf8(dialog.caption);
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 QWidget* CreateButton(const DialogControl& control, QWidget& parent)
 {
     auto* button = new QPushButton(QString::fromUtf8(control.text), &parent);
@@ -149,7 +157,7 @@ QDialog* CDialog::CreateDialogWindow()
     CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     auto* window = new Window(*this, owner != nullptr ? owner->GetSafeHwnd() : nullptr);
     window->setWindowFlags(WindowFlagsFor(*m_template));
-    window->setWindowTitle(QString::fromUtf8(m_template->caption));
+    window->setWindowTitle(TitleFor(*m_template));
     window->setFont(DialogFont(*m_template));
     m_baseUnits = MeasureBaseUnits(window->font());
     window->setFixedSize(PixelRect(m_template->rect).size());
