@@ -1,18 +1,8 @@
 #include "MainFrm.h"
 
-const CRuntimeClass CMainFrame::runtimeClass{"CMainFrame", &CreateDynamic<CMainFrame>, &CFrameWnd::runtimeClass};
+const CRuntimeClass CMainFrame::runtimeClass = RuntimeClass("CMainFrame", &CreateDynamic<CMainFrame>);
 
-const CRuntimeClass* CMainFrame::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
-
-const AFX_MSGMAP CMainFrame::messageMap{&CFrameWnd::messageMap, {}};
-
-const AFX_MSGMAP* CMainFrame::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CMainFrame::messageMap = MessageMap();
 
 CMainFrame::CMainFrame() = default;
 

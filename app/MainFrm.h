@@ -2,14 +2,14 @@
 // status bar).
 #pragma once
 
+#include "DeclaredClass.h"
 #include "FrameWnd.h"
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public DeclaredClass<CMainFrame, CFrameWnd> {
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
 #ifndef NDEBUG
@@ -17,7 +17,6 @@ public:
     void Dump(CDumpContext& dc) const override;
 #endif
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:

@@ -5,6 +5,7 @@
 #include "MainFrm.h"
 #include "SingleDocTemplate.h"
 #include "TintraxDoc.h"
+#include "TintraxResources.h"
 #include "TintraxView.h"
 #include "Wnd.h"
 #include "resource.h"
@@ -25,14 +26,12 @@ const AFX_MSGMAP_ENTRY CTintraxApp::messageEntries[] = {
     {ID_FILE_PRINT_SETUP, Handler(&CWinApp::OnFilePrintSetup)},
 };
 
-const AFX_MSGMAP CTintraxApp::messageMap{&CWinApp::messageMap, messageEntries};
+const AFX_MSGMAP CTintraxApp::messageMap = MessageMap(messageEntries);
 
-const AFX_MSGMAP* CTintraxApp::GetMessageMap() const
+CTintraxApp::CTintraxApp()
+    : DeclaredClass(TintraxResources())
 {
-    return &messageMap;
 }
-
-CTintraxApp::CTintraxApp() = default;
 
 CTintraxApp::~CTintraxApp() = default;
 
@@ -83,18 +82,14 @@ void CTintraxApp::OnAppAbout()
 }
 
 CAboutDlg::CAboutDlg()
-    : CDialog(IDD_ABOUTBOX)
+    : DeclaredClass(IDD_ABOUTBOX)
 {
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
-const AFX_MSGMAP CAboutDlg::messageMap{&CDialog::messageMap, {}};
-
-const AFX_MSGMAP* CAboutDlg::GetMessageMap() const
-{
-    return &messageMap;
-}
+// Empty: the framework's defaults end the box.
+const AFX_MSGMAP CAboutDlg::messageMap = MessageMap();
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -3,12 +3,14 @@
 // AppWizard-Generated Applications", and starts as the command line says.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "Dialog.h"
 #include "WinApp.h"
 
-class CTintraxApp : public CWinApp {
+class CTintraxApp : public DeclaredClass<CTintraxApp, CWinApp> {
 public:
-    // Without a name of its own: the name comes from the string table.
+    // Hands the program's resources to the framework. Without a name of
+    // its own: the name comes from the string table.
     CTintraxApp();
     ~CTintraxApp() override;
 
@@ -19,7 +21,6 @@ public:
     // through it.
     void RegisterDocTemplate();
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -32,13 +33,11 @@ private:
 
 // The About box: the icon, the program's name, the course and the author.
 // OK, Enter, Escape and the close box end it.
-class CAboutDlg : public CDialog {
+class CAboutDlg : public DeclaredClass<CAboutDlg, CDialog> {
 public:
     CAboutDlg();
     ~CAboutDlg() override;
 
-    // Empty: the framework's defaults end the box.
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:

@@ -2,19 +2,9 @@
 
 #include "Archive.h"
 
-const CRuntimeClass CTintraxDoc::runtimeClass{"CTintraxDoc", &CreateDynamic<CTintraxDoc>, &CDocument::runtimeClass};
+const CRuntimeClass CTintraxDoc::runtimeClass = RuntimeClass("CTintraxDoc", &CreateDynamic<CTintraxDoc>);
 
-const CRuntimeClass* CTintraxDoc::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
-
-const AFX_MSGMAP CTintraxDoc::messageMap{&CDocument::messageMap, {}};
-
-const AFX_MSGMAP* CTintraxDoc::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CTintraxDoc::messageMap = MessageMap();
 
 CTintraxDoc::CTintraxDoc() = default;
 

@@ -4,14 +4,14 @@
 // writes an empty file.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "Document.h"
 
-class CTintraxDoc : public CDocument {
+class CTintraxDoc : public DeclaredClass<CTintraxDoc, CDocument> {
 public:
     CTintraxDoc();
     ~CTintraxDoc() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     bool OnNewDocument() override;
@@ -24,6 +24,5 @@ public:
     void Dump(CDumpContext& dc) const override;
 #endif
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 };

@@ -35,5 +35,5 @@ struct AcceleratorTable {
 };
 
 // The accelerator table with this resource number, or null when there is
-// none. Defined with the table itself.
+// none in the resources handed to the framework.
 const AcceleratorTable* AfxFindAccelerators(unsigned id);

@@ -15,8 +15,6 @@ public:
     }
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
-    QFile* GetFile() const { return m_file; }
 
     // Hands what was stored on to the file. False when the file refused
     // it, as a full disk does.

@@ -70,32 +70,26 @@ void CCommandLineInfo::ParseSwitch(QStringView name)
         break;
     case Switch::Embedding:
         m_bRunEmbedded = true;
-        m_bShowSplash = false;
         break;
     case Switch::Automation:
         m_bRunAutomated = true;
-        m_bShowSplash = false;
         break;
     }
 }
 
-// The first plain argument is the file; with "pt" the next three name the
-// printer, its driver and its port. Any further ones are left alone.
+// The first plain argument is the file; with "pt" the next names the
+// printer. Any further ones (the printer's driver and port, which a printer
+// found by name does not need) are left alone.
 void CCommandLineInfo::ParseNotSwitch(QStringView param)
 {
     if (m_strFileName.isEmpty())
         m_strFileName = param.toString();
     else if (m_nShellCommand == FilePrintTo && m_strPrinterName.isEmpty())
         m_strPrinterName = param.toString();
-    else if (m_nShellCommand == FilePrintTo && m_strDriverName.isEmpty())
-        m_strDriverName = param.toString();
-    else if (m_nShellCommand == FilePrintTo && m_strPortName.isEmpty())
-        m_strPortName = param.toString();
 }
 
 void CCommandLineInfo::ParseLast()
 {
     if (m_nShellCommand == FileNew && !m_strFileName.isEmpty())
         m_nShellCommand = FileOpen;
-    m_bShowSplash = !m_bRunEmbedded && !m_bRunAutomated;
 }

@@ -30,13 +30,10 @@ public:
 
     ShellCommand m_nShellCommand = FileNew;
     QString m_strFileName;
-    // With "pt": the printer, then its driver and its port, as given.
+    // With "pt": the printer, as given.
     QString m_strPrinterName;
-    QString m_strDriverName;
-    QString m_strPortName;
     bool m_bRunEmbedded = false;   // "Embedding"
     bool m_bRunAutomated = false;  // "Automation"
-    bool m_bShowSplash = true;
 
 private:
     void ParseSwitch(QStringView name);

@@ -13,12 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-const CRuntimeClass CDialog::runtimeClass{"CDialog", nullptr, &CWnd::runtimeClass};
-
-const CRuntimeClass* CDialog::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CDialog::runtimeClass = RuntimeClass("CDialog");
 
 // The dialog's Qt window. Escape and the close box reach QDialog::reject;
 // they go to OnCancel instead, so a dialog class decides how it ends.
@@ -48,6 +43,14 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialog)
     if ((dialog.styles & WS_SYSMENU) != 0)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return flags;
+}
+
+// The title bar's text. Qt puts the application's name into a title left
+// empty, and the window manager shows that; one space shows nothing.
+QString TitleFor(const DialogTemplate& dialog)
+{
+    const QString caption = QString::fromUtf8(dialog.caption);
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
 }
 
 QWidget* CreateButton(const DialogControl& control, QWidget& parent)
@@ -154,7 +157,7 @@ QDialog* CDialog::CreateDialogWindow()
     CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     auto* window = new Window(*this, owner != nullptr ? owner->GetSafeHwnd() : nullptr);
     window->setWindowFlags(WindowFlagsFor(*m_template));
-    window->setWindowTitle(QString::fromUtf8(m_template->caption));
+    window->setWindowTitle(TitleFor(*m_template));
     window->setFont(DialogFont(*m_template));
     m_baseUnits = MeasureBaseUnits(window->font());
     window->setFixedSize(PixelRect(m_template->rect).size());
@@ -236,11 +239,6 @@ int CDialog::PixelsY(int units) const
 QRect CDialog::PixelRect(const DialogRect& rect) const
 {
     return {PixelsX(rect.x), PixelsY(rect.y), PixelsX(rect.cx), PixelsY(rect.cy)};
-}
-
-void CDialog::MapDialogRect(CRect& rect) const
-{
-    rect = {PixelsX(rect.left), PixelsY(rect.top), PixelsX(rect.right), PixelsY(rect.bottom)};
 }
 
 bool CDialog::OnInitDialog()

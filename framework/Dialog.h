@@ -3,6 +3,7 @@
 // data exchange read back.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "DialogUnits.h"
 #include "Wnd.h"
 
@@ -16,7 +17,7 @@ struct DialogRect;
 struct DialogTemplate;
 class QDialog;
 
-class CDialog : public CWnd {
+class CDialog : public DeclaredClass<CDialog, CWnd> {
 public:
     // pParentWnd owns the dialog while it runs; without one the main window
     // does, when there is one.
@@ -26,7 +27,6 @@ public:
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Shows the dialog centred on its owner and runs a nested modal loop
@@ -45,10 +45,6 @@ public:
 
     // The control with this id while the dialog runs, or null.
     QWidget* GetDlgItem(unsigned nID) const;
-
-    // Converts a rectangle from this dialog's units to pixels, while the
-    // dialog runs (the units come from its font).
-    void MapDialogRect(CRect& rect) const;
 
 protected:
     // Called when the controls exist, before the dialog is shown. Returning

@@ -70,5 +70,6 @@ struct DialogTemplate {
     std::span<const DialogControl> controls;
 };
 
-// The dialog template with this resource number, or null when there is none.
+// The dialog template with this resource number in the program's resources,
+// or null when there is none.
 const DialogTemplate* AfxFindDialogTemplate(unsigned id);

@@ -8,12 +8,7 @@
 
 #include <QStringList>
 
-const CRuntimeClass CDocTemplate::runtimeClass{"CDocTemplate", nullptr, &CCmdTarget::runtimeClass};
-
-const CRuntimeClass* CDocTemplate::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CDocTemplate::runtimeClass = RuntimeClass("CDocTemplate");
 
 CDocTemplate::CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
     const CRuntimeClass* pViewClass)

@@ -3,14 +3,14 @@
 // creates documents with their frames and views from those classes.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 
 class CDocument;
 class CFrameWnd;
 
-class CDocTemplate : public CCmdTarget {
+class CDocTemplate : public DeclaredClass<CDocTemplate, CCmdTarget> {
 public:
     // The fields of the document string, in its order.
     enum DocStringIndex {
@@ -26,7 +26,6 @@ public:
     CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
         const CRuntimeClass* pViewClass);
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     unsigned GetResourceId() const { return m_nIDResource; }

@@ -11,12 +11,7 @@
 
 #include <algorithm>
 
-const CRuntimeClass CDocument::runtimeClass{"CDocument", nullptr, &CCmdTarget::runtimeClass};
-
-const CRuntimeClass* CDocument::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CDocument::runtimeClass = RuntimeClass("CDocument");
 
 const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
     {ID_FILE_CLOSE, Handler(&CDocument::OnFileClose)},
@@ -24,12 +19,7 @@ const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
     {ID_FILE_SAVE_AS, Handler(&CDocument::OnFileSaveAs)},
 };
 
-const AFX_MSGMAP CDocument::messageMap{&CCmdTarget::messageMap, messageEntries};
-
-const AFX_MSGMAP* CDocument::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CDocument::messageMap = MessageMap(messageEntries);
 
 void CDocument::SetTitle(const QString& title)
 {
@@ -97,11 +87,4 @@ void CDocument::AddView(CView* view)
 void CDocument::RemoveView(CView* view)
 {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
-}
-
-void CDocument::UpdateAllViews(CView* sender)
-{
-    for (CView* view : m_views)
-        if (view != sender)
-            view->OnUpdate(sender);
 }

@@ -4,7 +4,7 @@
 // Save and Save As.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 
@@ -15,9 +15,8 @@ class CDocTemplate;
 class CView;
 class QFileDevice;
 
-class CDocument : public CCmdTarget {
+class CDocument : public DeclaredClass<CDocument, CCmdTarget> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     const QString& GetTitle() const { return m_strTitle; }
@@ -66,10 +65,7 @@ public:
     void AddView(CView* view);
     void RemoveView(CView* view);
     const std::vector<CView*>& GetViews() const { return m_views; }
-    // Tells every view but `sender` that the document changed.
-    void UpdateAllViews(CView* sender);
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:

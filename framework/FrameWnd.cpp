@@ -44,21 +44,11 @@ constexpr const char* kCommandProperty = "command";
 
 }  // namespace
 
-const CRuntimeClass CFrameWnd::runtimeClass{"CFrameWnd", &CreateDynamic<CFrameWnd>, &CWnd::runtimeClass};
-
-const CRuntimeClass* CFrameWnd::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CFrameWnd::runtimeClass = RuntimeClass("CFrameWnd", &CreateDynamic<CFrameWnd>);
 
 // The frame answers no command itself; its maps pass commands on to the
 // application through OnCmdMsg.
-const AFX_MSGMAP CFrameWnd::messageMap{&CCmdTarget::messageMap, {}};
-
-const AFX_MSGMAP* CFrameWnd::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CFrameWnd::messageMap = MessageMap();
 
 CFrameWnd::CFrameWnd() = default;
 

@@ -4,6 +4,7 @@
 // the document), then to the frame, then to the application.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "Wnd.h"
 
 #include <QString>
@@ -22,12 +23,11 @@ struct CREATESTRUCT {
     QString lpszName;  // the window title; the document's title goes before it
 };
 
-class CFrameWnd : public CWnd {
+class CFrameWnd : public DeclaredClass<CFrameWnd, CWnd> {
 public:
     CFrameWnd();
     ~CFrameWnd() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Creates the window with menu, accelerators and title of nIDResource,
@@ -51,7 +51,6 @@ public:
     // The view, then the frame's own map, then the application.
     bool OnCmdMsg(unsigned nID, CmdMode mode) override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     // Enables each item of a menu that is about to show by whether anybody

@@ -12,8 +12,8 @@ struct IconResource {
     std::span<const char* const* const> images;
 };
 
-// The icon resource with this number, or null when there is none. Defined
-// with the icon table itself.
+// The icon resource with this number in the program's resources, or null
+// when there is none.
 const IconResource* AfxFindIcon(unsigned id);
 
 // The icon with this resource number, every size of it, or a null icon

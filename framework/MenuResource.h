@@ -19,6 +19,6 @@ struct MenuResource {
     std::span<const MenuPopupResource> popups;
 };
 
-// The menu with this resource number, or null when there is none. Defined
-// with the menu table itself.
+// The menu with this resource number in the program's resources, or null
+// when there is none.
 const MenuResource* AfxFindMenu(unsigned id);

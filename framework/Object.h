@@ -44,8 +44,8 @@ public:
 };
 
 // The run-time class of T, for CSingleDocTemplate and IsKindOf. Every
-// framework class declares its own static `runtimeClass` and overrides
-// GetRuntimeClass() to return it.
+// framework class declares its own static `runtimeClass`, and
+// DeclaredClass overrides GetRuntimeClass() to return it.
 template <class T>
 const CRuntimeClass* RuntimeClassOf()
 {

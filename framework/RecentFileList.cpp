@@ -25,14 +25,6 @@ void CRecentFileList::Add(const QString& pathName)
     m_names.front() = path;
 }
 
-void CRecentFileList::Remove(int index)
-{
-    if (index < 0 || index >= GetSize())
-        return;
-    m_names.erase(m_names.begin() + index);
-    m_names.emplace_back();
-}
-
 QString CRecentFileList::EntryName(int index) const
 {
     return m_entryFormat.arg(index + 1);

@@ -23,7 +23,6 @@ public:
     // moves to the front; otherwise the oldest falls out when the list is
     // full.
     void Add(const QString& pathName);
-    void Remove(int index);
 
     void ReadList(const CWinApp& app);
     // Rewrites the section whole: free places are left out.

@@ -8,16 +8,11 @@
 
 #include <QWidget>
 
-const CRuntimeClass CSingleDocTemplate::runtimeClass{"CSingleDocTemplate", nullptr, &CDocTemplate::runtimeClass};
-
-const CRuntimeClass* CSingleDocTemplate::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CSingleDocTemplate::runtimeClass = RuntimeClass("CSingleDocTemplate");
 
 CSingleDocTemplate::CSingleDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass,
     const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
-    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
+    : DeclaredClass(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
 }
 

@@ -2,17 +2,17 @@
 // one view, made by the first New and reused by every later New or Open.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "DocTemplate.h"
 
 #include <memory>
 
-class CSingleDocTemplate : public CDocTemplate {
+class CSingleDocTemplate : public DeclaredClass<CSingleDocTemplate, CDocTemplate> {
 public:
     CSingleDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
         const CRuntimeClass* pViewClass);
     ~CSingleDocTemplate() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     CDocument* OpenDocumentFile(const QString& pathName, bool makeVisible = true) override;

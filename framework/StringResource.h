@@ -8,8 +8,8 @@ struct StringResource {
     const char* text = "";  // UTF-8
 };
 
-// The text of string `id`, or null when the table has none. Defined with
-// the table itself.
+// The text of string `id` in the program's string table, or null when the
+// table has none.
 const char* AfxFindString(unsigned id);
 
 // The text of string `id` as a QString; empty when the table has none.

@@ -34,6 +34,6 @@ struct VersionResource {
     const char* Find(const char* key) const;
 };
 
-// The version record with this number, or null when there is none.
-// Defined with the record itself.
+// The version record with this number in the program's resources, or null
+// when there is none.
 const VersionResource* AfxFindVersion(unsigned id);

@@ -56,12 +56,7 @@ private:
     CView* m_owner;
 };
 
-const CRuntimeClass CView::runtimeClass{"CView", nullptr, &CWnd::runtimeClass};
-
-const CRuntimeClass* CView::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CView::runtimeClass = RuntimeClass("CView");
 
 // Every view prints; F6 and Shift+F6 move between the panes of a split
 // window, which this framework does not make, so nobody answers them.
@@ -71,12 +66,7 @@ const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
     {ID_FILE_PRINT_PREVIEW, Handler(&CView::OnFilePrintPreview)},
 };
 
-const AFX_MSGMAP CView::messageMap{&CCmdTarget::messageMap, messageEntries};
-
-const AFX_MSGMAP* CView::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CView::messageMap = MessageMap(messageEntries);
 
 CView::CView() = default;
 

@@ -4,6 +4,7 @@
 // with erase clear the surface to the background and call OnDraw.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "Wnd.h"
 
 #include <memory>
@@ -15,12 +16,11 @@ class QPrinter;
 class CDocument;
 class CFrameWnd;
 
-class CView : public CWnd {
+class CView : public DeclaredClass<CView, CWnd> {
 public:
     CView();
     ~CView() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Makes the view's widget the client area of `parent` and attaches the
@@ -45,7 +45,6 @@ public:
     // The client area took a new size: a new, erased surface.
     void OnSize(int cx, int cy);
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:

@@ -6,6 +6,7 @@
 #include "FrameworkIds.h"
 #include "FrameworkTexts.h"
 #include "RecentFileList.h"
+#include "ResourceSet.h"
 #include "StringResource.h"
 #include "Wnd.h"
 
@@ -36,20 +37,28 @@ bool IsSwitchArgument(QStringView argument)
     return argument.startsWith(QLatin1Char('/')) && CCommandLineInfo::IsSwitchName(argument.mid(1));
 }
 
+// The resources must be the framework's before the name is looked up, and
+// the constructor that looks it up runs before any body.
+const char* HandOverResources(const ResourceSet& resources, const char* appName)
+{
+    AfxSetResources(resources);
+    return appName;
+}
+
 }  // namespace
 
-const CRuntimeClass CWinApp::runtimeClass{"CWinApp", nullptr, &CCmdTarget::runtimeClass};
-
-const CRuntimeClass* CWinApp::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CWinApp::runtimeClass = RuntimeClass("CWinApp");
 
 CWinApp::CWinApp(const char* appName)
     : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : AfxLoadString(AFX_IDS_APP_TITLE))
     , m_pszProfileName(m_pszAppName)
 {
     CurrentApp() = this;
+}
+
+CWinApp::CWinApp(const ResourceSet& resources, const char* appName)
+    : CWinApp(HandOverResources(resources, appName))
+{
 }
 
 CWinApp::~CWinApp()
@@ -62,12 +71,7 @@ CWinApp::~CWinApp()
 
 // The application object answers none of the standard commands itself; a
 // program's application lists those it wants, such as File New.
-const AFX_MSGMAP CWinApp::messageMap{&CCmdTarget::messageMap, {}};
-
-const AFX_MSGMAP* CWinApp::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CWinApp::messageMap = MessageMap();
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {

@@ -3,7 +3,7 @@
 // and the printer, and is the last stop of command routing.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,18 +19,21 @@ class CWnd;
 class QApplication;
 class QPrinter;
 class QSettings;
+struct ResourceSet;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public DeclaredClass<CWinApp, CCmdTarget> {
 public:
     // Without a name the application takes it from string
     // AFX_IDS_APP_TITLE. There is one application object at a time.
     explicit CWinApp(const char* appName = nullptr);
+    // Hands the program's resources to the framework first, so that the
+    // name, and everything after, can come from them.
+    explicit CWinApp(const ResourceSet& resources, const char* appName = nullptr);
     ~CWinApp() override;
 
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Makes the Qt application and takes the arguments it leaves as
@@ -86,8 +89,6 @@ public:
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void RemoveProfileSection(const QString& section);
-    // Where the settings are kept.
-    QString GetProfileFileName() const;
 
     void AddToRecentFileList(const QString& pathName);
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
@@ -104,7 +105,6 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     CWnd* m_pMainWnd = nullptr;

@@ -36,11 +36,6 @@ std::unique_ptr<QSettings> CWinApp::OpenProfile() const
     return std::make_unique<QSettings>(m_pszRegistryKey, m_pszProfileName);
 }
 
-QString CWinApp::GetProfileFileName() const
-{
-    return OpenProfile()->fileName();
-}
-
 int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
 {
     bool isNumber = false;

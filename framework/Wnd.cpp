@@ -4,12 +4,7 @@
 
 #include <utility>
 
-const CRuntimeClass CWnd::runtimeClass{"CWnd", nullptr, &CCmdTarget::runtimeClass};
-
-const CRuntimeClass* CWnd::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CWnd::runtimeClass = RuntimeClass("CWnd");
 
 CWnd::~CWnd()
 {

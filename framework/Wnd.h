@@ -2,19 +2,14 @@
 // m_hWnd; the CWnd object owns the framework side, Qt owns the widget tree.
 #pragma once
 
-#include "CmdTarget.h"
+#include "DeclaredClass.h"
 
 #include <QString>
 
 class Surface;
 class QWidget;
 
-// Client rectangles and positions, in pixels.
-struct CPoint {
-    int x = 0;
-    int y = 0;
-};
-
+// Client rectangles, in pixels.
 struct CRect {
     int left = 0;
     int top = 0;
@@ -35,9 +30,8 @@ enum : unsigned {
     RDW_UPDATENOW = 0x0100,
 };
 
-class CWnd : public CCmdTarget {
+class CWnd : public DeclaredClass<CWnd, CCmdTarget> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
     // Destroying a CWnd destroys its widget, and with it the child widgets.

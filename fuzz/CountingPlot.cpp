@@ -20,9 +20,7 @@ PlotTally& Tally()
     return tally;
 }
 
-}  // namespace
-
-void PlotPoint(std::int32_t x, std::int32_t y, double intensity)
+void CountPoint(std::int32_t x, std::int32_t y, double intensity)
 {
     // The view paints pixel (x + 1, y + 1); a column wrapped to the edge of
     // the 32-bit range must not overflow on the way. The pen number of any
@@ -36,6 +34,8 @@ void PlotPoint(std::int32_t x, std::int32_t y, double intensity)
     tally.sink = tally.sink + static_cast<std::uint64_t>(column ^ row) + static_cast<std::uint64_t>(pen);
 }
 
+}  // namespace
+
 std::int64_t PlottedPointCount()
 {
     return Tally().count;
@@ -44,4 +44,5 @@ std::int64_t PlottedPointCount()
 void ResetPlottedPointCount()
 {
     Tally().count = 0;
+    SetPlotTarget(&CountPoint);
 }

@@ -1,7 +1,7 @@
 // Accelerator table 128 of the main frame: the framework's file and edit
 // keys. The program's own four commands have no keys.
-#include "AcceleratorResource.h"
 #include "FrameworkIds.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -29,16 +29,11 @@ constexpr std::array kMainFrameKeys{
     AcceleratorEntry{kShift, VK_F6, ID_PREV_PANE},
 };
 
-constexpr AcceleratorTable kMainFrameAccelerators{IDR_MAINFRAME, kMainFrameKeys};
-
-constexpr std::array kAcceleratorTables{&kMainFrameAccelerators};
+constexpr std::array kAcceleratorTables{AcceleratorTable{IDR_MAINFRAME, kMainFrameKeys}};
 
 }  // namespace
 
-const AcceleratorTable* AfxFindAccelerators(unsigned id)
+std::span<const AcceleratorTable> TintraxAccelerators()
 {
-    for (const AcceleratorTable* table : kAcceleratorTables)
-        if (table->id == id)
-            return table;
-    return nullptr;
+    return kAcceleratorTables;
 }

@@ -1,6 +1,6 @@
 // The program's two dialog templates: the About box and the input dialog.
 #include "AppGlobals.h"
-#include "DialogTemplate.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -82,14 +82,11 @@ constexpr DialogTemplate kAboutDialog{
     .controls = kAboutControls,
 };
 
-constexpr std::array kDialogTemplates{&kAboutDialog, &kVnosDialog};
+constexpr std::array kDialogTemplates{kAboutDialog, kVnosDialog};
 
 }  // namespace
 
-const DialogTemplate* AfxFindDialogTemplate(unsigned id)
+std::span<const DialogTemplate> TintraxDialogs()
 {
-    for (const DialogTemplate* dialog : kDialogTemplates)
-        if (dialog->id == id)
-            return dialog;
-    return nullptr;
+    return kDialogTemplates;
 }

@@ -1,7 +1,7 @@
 // Icon 128: the main window's icon and the About box's picture, a small
 // shaded triangle in two sizes of 16 colours each. Drawn by draw_icon.py
 // beside this file; run it again rather than editing the pictures here.
-#include "IconResource.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -100,16 +100,11 @@ const char* const kTriangle16[] = {
 
 constexpr std::array<const char* const*, 2> kMainFrameImages{kTriangle32, kTriangle16};
 
-constexpr IconResource kMainFrameIcon{IDR_MAINFRAME, kMainFrameImages};
-
-constexpr std::array kIcons{&kMainFrameIcon};
+constexpr std::array kIcons{IconResource{IDR_MAINFRAME, kMainFrameImages}};
 
 }  // namespace
 
-const IconResource* AfxFindIcon(unsigned id)
+std::span<const IconResource> TintraxIcons()
 {
-    for (const IconResource* icon : kIcons)
-        if (icon->id == id)
-            return icon;
-    return nullptr;
+    return kIcons;
 }

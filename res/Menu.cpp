@@ -1,6 +1,6 @@
 // Menu 128 of the main frame: the program's own popup and Help.
 #include "FrameworkIds.h"
-#include "MenuResource.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -24,16 +24,11 @@ constexpr std::array kMainFramePopups{
     MenuPopupResource{"&Help", kHelpItems},
 };
 
-constexpr MenuResource kMainFrameMenu{IDR_MAINFRAME, kMainFramePopups};
-
-constexpr std::array kMenus{&kMainFrameMenu};
+constexpr std::array kMenus{MenuResource{IDR_MAINFRAME, kMainFramePopups}};
 
 }  // namespace
 
-const MenuResource* AfxFindMenu(unsigned id)
+std::span<const MenuResource> TintraxMenus()
 {
-    for (const MenuResource* menu : kMenus)
-        if (menu->id == id)
-            return menu;
-    return nullptr;
+    return kMenus;
 }

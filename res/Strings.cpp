@@ -4,7 +4,7 @@
 // indicator names, and the main frame has neither; they are kept so the
 // table is whole.
 #include "FrameworkIds.h"
-#include "StringResource.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -46,10 +46,7 @@ constexpr std::array kStrings{
 
 }  // namespace
 
-const char* AfxFindString(unsigned id)
+std::span<const StringResource> TintraxStrings()
 {
-    for (const StringResource& entry : kStrings)
-        if (entry.id == id)
-            return entry.text;
-    return nullptr;
+    return kStrings;
 }

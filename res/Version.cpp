@@ -1,6 +1,6 @@
 // Version record 1: version 1.0.0.1 of the Tintrax application, with its
 // texts in English (United States) and Unicode.
-#include "VersionResource.h"
+#include "TintraxResources.h"
 #include "resource.h"
 
 #include <array>
@@ -17,7 +17,7 @@ constexpr std::array kVersionStrings{
     VersionString{"ProductVersion", "1, 0, 0, 1"},
 };
 
-constexpr VersionResource kVersion{
+constexpr std::array kVersions{VersionResource{
     .id = VS_VERSION_INFO,
     .fileVersion = {1, 0, 0, 1},
     .productVersion = {1, 0, 0, 1},
@@ -28,11 +28,11 @@ constexpr VersionResource kVersion{
     .strings = kVersionStrings,
     .language = 0x0409,
     .codePage = 1200,
-};
+}};
 
 }  // namespace
 
-const VersionResource* AfxFindVersion(unsigned id)
+std::span<const VersionResource> TintraxVersions()
 {
-    return id == kVersion.id ? &kVersion : nullptr;
+    return kVersions;
 }

@@ -26,6 +26,13 @@ CTintraxView*& LivingView()
     return view;
 }
 
+// The shading core's plot target while a view exists.
+void PlotIntoLivingView(std::int32_t x, std::int32_t y, double intensity)
+{
+    if (CTintraxView* view = LivingView())
+        view->PlotPoint(x, y, intensity);
+}
+
 // Pen numbers come from intensities, which leave 0..1 for a triangle turned
 // away from the light or a light inside the triangle.
 std::size_t PenIndex(std::int32_t penNumber)
@@ -42,12 +49,7 @@ std::uint8_t RampByte(int i, double percentage)
 
 }  // namespace
 
-const CRuntimeClass CTintraxView::runtimeClass{"CTintraxView", &CreateDynamic<CTintraxView>, &CView::runtimeClass};
-
-const CRuntimeClass* CTintraxView::GetRuntimeClass() const
-{
-    return &runtimeClass;
-}
+const CRuntimeClass CTintraxView::runtimeClass = RuntimeClass("CTintraxView", &CreateDynamic<CTintraxView>);
 
 const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_PRIKAZI_TRIKOTNIK, Handler(&CTintraxView::OnPrikaziTrikotnik)},
@@ -56,31 +58,24 @@ const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_IZHOD, Handler(&CTintraxView::OnIzhod)},
 };
 
-const AFX_MSGMAP CTintraxView::messageMap{&CView::messageMap, messageEntries};
-
-const AFX_MSGMAP* CTintraxView::GetMessageMap() const
-{
-    return &messageMap;
-}
+const AFX_MSGMAP CTintraxView::messageMap = MessageMap(messageEntries);
 
 CTintraxView::CTintraxView()
 {
     g_input = new InputRecord{};
     LivingView() = this;
+    SetPlotTarget(&PlotIntoLivingView);
 }
 
 CTintraxView::~CTintraxView()
 {
-    if (LivingView() == this)
+    if (LivingView() == this) {
         LivingView() = nullptr;
+        SetPlotTarget(nullptr);
+    }
     delete g_input;
     g_input = nullptr;
     MakePens(false);
-}
-
-CTintraxView* CTintraxView::PlottingView()
-{
-    return LivingView();
 }
 
 void CTintraxView::MakePens(bool create)
@@ -202,15 +197,6 @@ void CTintraxView::Report(const CommandReport& report)
         return;
     }
     AfxMessageBox(QString::fromStdString(report.Message()), MB_OK | MB_ICONEXCLAMATION);
-}
-
-// The shading core reaches the screen only through this function. It lives
-// here, beside the view it paints into, so that every program that links the
-// view links it too.
-void PlotPoint(std::int32_t x, std::int32_t y, double intensity)
-{
-    if (CTintraxView* view = CTintraxView::PlottingView())
-        view->PlotPoint(x, y, intensity);
 }
 
 #ifndef NDEBUG

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CommandReport.h"
+#include "DeclaredClass.h"
 #include "Pen.h"
 #include "View.h"
 
@@ -13,22 +14,19 @@
 #include <cstdint>
 #include <functional>
 
-class CTintraxView : public CView {
+class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
     static constexpr int kPenCount = 256;
 
     // Creates the 256 empty pens and the input record reached through
-    // g_input, with every value zero. There is one view at a time.
+    // g_input, with every value zero, and makes this view the shading
+    // core's plot target. There is one view at a time.
     CTintraxView();
-    // Frees the input record, then the pens.
+    // Takes the view away from the core's plotting, frees the input record,
+    // then the pens.
     ~CTintraxView() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-
-    // The view the shading core's PlotPoint paints into: the one that
-    // exists, or null.
-    static CTintraxView* PlottingView();
 
     // With true, pen i becomes a solid pen whose colour is i/255 of the
     // record's colour; with false every pen is empty again.
@@ -53,7 +51,6 @@ public:
     void Dump(CDumpContext& dc) const override;
 #endif
 
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
 protected:

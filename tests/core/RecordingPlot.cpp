@@ -2,6 +2,15 @@
 
 #include "PlotPoint.h"
 
+namespace {
+
+void RecordPoint(std::int32_t x, std::int32_t y, double intensity)
+{
+    PlottedPoints().push_back({x, y, intensity});
+}
+
+}  // namespace
+
 std::vector<PlottedPoint>& PlottedPoints()
 {
     // A function-local table, so the recording exists before the first test
@@ -13,9 +22,5 @@ std::vector<PlottedPoint>& PlottedPoints()
 void ClearPlottedPoints()
 {
     PlottedPoints().clear();
-}
-
-void PlotPoint(std::int32_t x, std::int32_t y, double intensity)
-{
-    PlottedPoints().push_back({x, y, intensity});
+    SetPlotTarget(&RecordPoint);
 }

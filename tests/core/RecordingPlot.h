@@ -1,5 +1,5 @@
-// The tests' definition of PlotPoint: instead of painting, it remembers every
-// point it was given, so a test can check what a stage plotted.
+// The tests' plot target: instead of painting, it remembers every point the
+// core plotted, so a test can check what a stage plotted.
 #pragma once
 
 #include <cstdint>
@@ -15,4 +15,5 @@ struct PlottedPoint {
 
 // Every point plotted since the last ClearPlottedPoints(), in plotting order.
 std::vector<PlottedPoint>& PlottedPoints();
+// Empties the recording and makes it the core's plot target.
 void ClearPlottedPoints();

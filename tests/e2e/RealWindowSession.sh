@@ -153,6 +153,11 @@ menu_height=$((HEIGHT - client_height))
 
 say "entering values in Vnos podatkov"
 dialog=$(open_input_dialog)
+# The dialog has no caption; Qt writes the program's name into an empty
+# title, which is what a window manager would show.
+title=$(xprop -id "$dialog" _NET_WM_NAME)
+blank='= " *"$'
+[[ "$title" =~ $blank ]] || fail "the input dialog's title bar is not empty: $title"
 # Tab from OK past Cancel to vertex 1's x; Tab selects a field's text, so
 # typing replaces it.
 xdotool key Tab Tab

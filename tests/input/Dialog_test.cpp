@@ -133,6 +133,19 @@ TEST_F(DialogTest, TheAboutBoxShowsItsTextsAndEndsWithOkEnterOrEscape)
     EXPECT_TRUE(m_driver.Messages().empty());
 }
 
+TEST_F(DialogTest, AnEmptyCaptionLeavesTheTitleBarBlankNotTheApplicationsName)
+{
+    CDialog input(IDD_VNOS);
+    QString title;
+    RunDialog(input, m_driver, [&](CDialog& dialog, QDialog& window) {
+        title = window.windowTitle();
+        Click(dialog, IDCANCEL);
+    });
+    // Qt shows the application's name in place of an empty title.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+}
+
 TEST_F(DialogTest, TheIconControlShowsTheIconWhenItExists)
 {
     const bool iconExists = !FindIconResource(IDR_MAINFRAME).isNull();

@@ -2,6 +2,7 @@
 // whole run, and each test in a fresh temporary working directory, since
 // the program writes its stage files into the current directory.
 #include "QtTestSupport.h"
+#include "TintraxResources.h"
 #include "TemporaryWorkingDirectory.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     QApplication application(argc, argv);
+    // Tests that build windows and dialogs without the program's
+    // application object still read the program's resources.
+    AfxSetResources(TintraxResources());
     testing::UnitTest::GetInstance()->listeners().Append(new TemporaryDirectoryPerTest);
     return RUN_ALL_TESTS();
 }
