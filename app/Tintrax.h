@@ -4,7 +4,10 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Scene.h"
 #include "WinApp.h"
+
+#include <optional>
 
 class CTintraxApp : public CWinApp {
 public:
@@ -19,6 +22,11 @@ public:
     // through it.
     void RegisterDocTemplate();
 
+    // Starts the window with this scene stored as if "Vnos podatkov" had
+    // been confirmed with it; the dialog then opens with it. Called before
+    // InitInstance.
+    void StartWithScene(const InputRecord& scene) { m_startScene = scene; }
+
     const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
@@ -28,6 +36,10 @@ protected:
 
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
+
+    void StoreStartScene();
+
+    std::optional<InputRecord> m_startScene;
 };
 
 // The About box: the icon, the program's name, the course and the author.

@@ -1,5 +1,6 @@
 #include "RenderOptions.h"
 
+#include "CourseOptions.h"
 #include "DumpContext.h"
 #include "RealText.h"
 #include "VnosDlg.h"
@@ -153,6 +154,11 @@ const std::array kValueOptions{
         [](std::string_view value, RenderOptions& options, std::string& error) {
             return ApplyFileName("--png", value, options.png, error);
         }},
+    ValueOption{"--scene", ApplySceneFileOption},
+    ValueOption{"--output-dir", ApplyOutputDirOption},
+    ValueOption{"--compare", ApplyCompareOption},
+    ValueOption{"--tolerance", ApplyToleranceOption},
+    ValueOption{"--write-scene", ApplyWriteSceneOption},
 };
 
 const ValueOption* FindValueOption(std::string_view name)
@@ -215,6 +221,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
         if (!option->read(*value, options, error))
             return std::nullopt;
     }
+    options.given.assign(seen.begin(), seen.end());
     return options;
 }
 

@@ -52,10 +52,19 @@ std::string Verdict(const FileComparison& file)
     case FileComparison::Outcome::Differs:
         break;
     }
-    const std::int64_t lines = file.differentLines + file.extraLines + file.missingLines;
-    if (lines > 0)
-        return Lines(lines) + (lines == 1 ? " differs" : " differ");
-    return file.crlfLines > 0 ? "\"\\r\\n\" line ends" : "no line end at the end";
+    std::string verdict;
+    const auto add = [&verdict](const std::string& part) { verdict += (verdict.empty() ? "" : ", ") + part; };
+    if (file.differentLines > 0)
+        add(Lines(file.differentLines) + (file.differentLines == 1 ? " differs" : " differ"));
+    if (file.missingLines > 0)
+        add(Lines(file.missingLines) + " missing at the end");
+    if (file.extraLines > 0)
+        add(Lines(file.extraLines) + " extra at the end");
+    if (file.crlfLines > 0)
+        add("\"\\r\\n\" line ends");
+    if (file.lastLineUnended)
+        add("no line end at the end");
+    return verdict;
 }
 
 void WriteDifference(std::ostream& out, const DifferentLine& line)

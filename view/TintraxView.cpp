@@ -176,7 +176,7 @@ void CTintraxView::OnSencenje()
 
 void CTintraxView::OnVnosPodatkov()
 {
-    RunInputCommand();
+    RunInputCommand(m_dialogStartValues);
 }
 
 void CTintraxView::OnIzhod()
@@ -201,7 +201,7 @@ void CTintraxView::Report(const CommandReport& report)
         m_reportHandler(report);
         return;
     }
-    AfxMessageBox(QString::fromStdString(report.Message()), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(QString::fromStdString(report.Message(m_fullPathsInMessages)), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The shading core reaches the screen only through this function. It lives
