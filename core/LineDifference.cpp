@@ -1,5 +1,6 @@
 #include "LineDifference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -87,6 +88,16 @@ bool OneInTheLastDigit(std::string_view expected, std::string_view found)
     return apart > 0.5 * unit && apart < 1.5 * unit;
 }
 
+// The printed numbers are exact decimals, but their difference worked out
+// in binary is not: 0.302058 - 0.302057 comes out a little above 0.000001.
+// A slack far below the last printed digit keeps a tolerance of one unit
+// of that digit meaning what it says.
+bool WithinTolerance(std::string_view expected, std::string_view found, double tolerance)
+{
+    const double unit = std::pow(10.0, -static_cast<double>(std::max(Decimals(expected), Decimals(found))));
+    return std::fabs(Value(expected) - Value(found)) <= tolerance + 1e-6 * unit;
+}
+
 std::string NumberDifference(std::size_t ordinal, std::string_view expected, std::string_view found)
 {
     return "number " + std::to_string(ordinal) + " differs: " + std::string(expected) + " expected, "
@@ -110,7 +121,7 @@ std::optional<LineDifference> CompareNumbers(
         const std::string_view got = found[i].text;
         if (want == got)
             continue;
-        if (IsDecimal(want) && IsDecimal(got) && std::fabs(Value(want) - Value(got)) <= tolerance)
+        if (tolerance > 0.0 && IsDecimal(want) && IsDecimal(got) && WithinTolerance(want, got, tolerance))
             continue;
         if (differing++ == 0)
             first = NumberDifference(ordinal, want, got);

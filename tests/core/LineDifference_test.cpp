@@ -37,6 +37,8 @@ const LineCase kLineCases[] = {
         "number 1 differs: 299 expected, 300 found (and 1 more)"},
     {"WithinTheTolerance", " \t 1 \t 299 \t  101 \t 0.302057   ", " \t 1 \t 299 \t  101 \t 0.302157   ", 0.0001,
         std::nullopt, ""},
+    {"ToleranceOfOneInTheLastDigit", " \t 1 \t 299 \t  101 \t 0.302057   ", " \t 1 \t 299 \t  101 \t 0.302058   ",
+        0.000001, std::nullopt, ""},
     {"BeyondTheTolerance", " \t 1 \t 299 \t  101 \t 0.302057   ", " \t 1 \t 299 \t  101 \t 0.302257   ", 0.0001,
         LineDifferenceKind::Numbers, "number 4 differs"},
     {"ToleranceLeavesIntegerColumnsExact", " \t 1 \t 299 \t  101 \t 0.302057   ",
