@@ -215,6 +215,12 @@ void StageFileComparison::CompareExpectedLine(std::string_view expected)
             m_result.lastLineUnended = true;
         return;
     }
+    // Without a tolerance any other byte is a difference; only the lines
+    // shown need to be told apart.
+    if (m_tolerance == 0.0 && m_result.differentLines >= static_cast<std::int64_t>(kShownDifferences)) {
+        ++m_result.differentLines;
+        return;
+    }
     if (auto difference = CompareLine(expected, text, m_tolerance))
         NoteDifference(expected, text, std::move(*difference));
     else if (!found->ended)
