@@ -2,6 +2,7 @@
 
 #include "CommandLineInfo.h"
 #include "FrameworkIds.h"
+#include "InputCommand.h"
 #include "MainFrm.h"
 #include "SingleDocTemplate.h"
 #include "TintraxDoc.h"
@@ -64,6 +65,7 @@ bool CTintraxApp::InitInstance()
     //    none); there is then nothing to show and nothing to wait for.
     if (m_pMainWnd == nullptr)
         return false;
+    StoreStartScene();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return true;
@@ -73,6 +75,21 @@ void CTintraxApp::RegisterDocTemplate()
 {
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClassOf<CTintraxDoc>(), RuntimeClassOf<CMainFrame>(),
         RuntimeClassOf<CTintraxView>()));
+}
+
+void CTintraxApp::StoreStartScene()
+{
+    if (!m_startScene.has_value())
+        return;
+    auto* view = static_cast<CTintraxView*>(static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveView());
+    if (view == nullptr || g_input == nullptr)
+        return;
+    *g_input = *m_startScene;
+    CopyRecordIntoScene(*m_startScene);
+    view->SetDialogStartValues(*m_startScene);
+    // A scene handed out for a course is worked on wherever the program
+    // was started; the messages say where the files went.
+    view->SetFullPathsInMessages(true);
 }
 
 void CTintraxApp::OnAppAbout()

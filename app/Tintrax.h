@@ -5,7 +5,10 @@
 
 #include "DeclaredClass.h"
 #include "Dialog.h"
+#include "Scene.h"
 #include "WinApp.h"
+
+#include <optional>
 
 class CTintraxApp : public DeclaredClass<CTintraxApp, CWinApp> {
 public:
@@ -21,6 +24,11 @@ public:
     // through it.
     void RegisterDocTemplate();
 
+    // Starts the window with this scene stored as if "Vnos podatkov" had
+    // been confirmed with it; the dialog then opens with it. Called before
+    // InitInstance.
+    void StartWithScene(const InputRecord& scene) { m_startScene = scene; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -29,6 +37,10 @@ protected:
 
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
+
+    void StoreStartScene();
+
+    std::optional<InputRecord> m_startScene;
 };
 
 // The About box: the icon, the program's name, the course and the author.

@@ -1,9 +1,11 @@
 #include "RenderMode.h"
 
 #include "CommandReport.h"
+#include "CourseOptions.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
 #include "InputCommand.h"
+#include "OutputFolder.h"
 #include "PictureFile.h"
 #include "RenderOptions.h"
 #include "resource.h"
@@ -35,6 +37,7 @@ struct RenderOutcome {
     bool writeFailed = false;
     std::vector<std::string> failedFiles;
     std::vector<std::string> filesWritten;
+    bool fullPaths = false;  // the files are named by their full paths
 };
 
 // The points the tracer appends for the scene: one per row crossed by each
@@ -108,7 +111,7 @@ void PrintSummary(std::int64_t traced, std::int32_t ordered, const RenderOutcome
 {
     std::string files;
     for (const std::string& file : outcome.filesWritten)
-        files += (files.empty() ? "" : ", ") + file;
+        files += (files.empty() ? "" : ", ") + (outcome.fullPaths ? FullPathOf(file) : file);
     std::cout << "Outline points: " << traced << "\n"
               << "Ordered points: " << ordered << "\n"
               << "Span pixels: " << g_spanCount << "\n"
@@ -155,9 +158,12 @@ int Render(CTintraxApp& app, const RenderOptions& options)
     CopyRecordIntoScene(*g_input);
 
     RenderOutcome outcome;
+    // Files written into an output folder are named in full, so that the
+    // user can find them.
+    outcome.fullPaths = !options.outputDir.empty();
     // No message boxes here: what a command reports goes to standard error.
     view->SetReportHandler([&outcome](const CommandReport& report) {
-        std::cerr << "tintrax: " << report.Message() << "\n";
+        std::cerr << "tintrax: " << report.Message(outcome.fullPaths) << "\n";
         outcome.refused = outcome.refused || report.refusal.has_value();
         outcome.writeFailed = outcome.writeFailed || !report.fileErrors.empty();
         for (const FileError& error : report.fileErrors)
@@ -190,7 +196,7 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::string error;
-    const std::optional<RenderOptions> options = ParseRenderOptions(arguments, error);
+    std::optional<RenderOptions> options = ParseRenderOptions(arguments, error);
     if (!options.has_value()) {
         std::cerr << "tintrax: " << error << "\n"
                   << "Run \"tintrax --render --help\" to see what the render mode accepts.\n";
@@ -200,6 +206,8 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
         std::cout << RenderHelpText();
         return kRenderDone;
     }
+    if (const auto status = PrepareRenderCourseOptions(*options))
+        return *status;
 
     // No display is needed or used, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");

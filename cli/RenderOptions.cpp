@@ -1,5 +1,6 @@
 #include "RenderOptions.h"
 
+#include "CourseOptions.h"
 #include "DumpContext.h"
 #include "RealText.h"
 #include "VnosDlg.h"
@@ -153,6 +154,11 @@ const std::array kValueOptions{
         [](std::string_view value, RenderOptions& options, std::string& error) {
             return ApplyFileName("--png", value, options.png, error);
         }},
+    ValueOption{"--scene", ApplySceneFileOption},
+    ValueOption{"--output-dir", ApplyOutputDirOption},
+    ValueOption{"--compare", ApplyCompareOption},
+    ValueOption{"--tolerance", ApplyToleranceOption},
+    ValueOption{"--write-scene", ApplyWriteSceneOption},
 };
 
 const ValueOption* FindValueOption(std::string_view name)
@@ -215,6 +221,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
         if (!option->read(*value, options, error))
             return std::nullopt;
     }
+    options.given.assign(seen.begin(), seen.end());
     return options;
 }
 
@@ -240,7 +247,31 @@ Options (a value follows the option, or joins it with "="):
                         (default 800x600, the window's own size)
   --outline-png FILE    also save the client area after "Prikazi trikotnik"
   --png FILE            save the shaded client area here (default tintrax.png)
+  --scene FILE          take the scene from a scene file; --vertices, --light
+                        and --colour override their part of it
+  --output-dir DIR      write the stage files and the pictures into DIR, made
+                        with its parents when missing; relative picture names
+                        are taken inside it, and the summary names every file
+                        by its full path
   --help                show this text and do nothing else
+
+For a course, without --render:
+  tintrax --write-scene FILE [--scene FILE] [--vertices ...] [--light ...]
+          [--colour ...]
+                        write the scene as a scene file (replaced whole)
+  tintrax --compare DIR [--tolerance T] [--scene FILE] [--vertices ...]
+          [--light ...] [--colour ...]
+                        compare the four stage files in DIR, line by line,
+                        with those the scene gives, and write nothing; T lets
+                        numbers with a decimal point differ by up to T
+                        (default 0). The report ends with a one-line summary.
+  tintrax --scene FILE  the window, started with the scene of FILE as if
+                        "Vnos podatkov" had been confirmed with it
+
+A scene file holds one line for each of vertex1, vertex2, vertex3, light
+and colour, each with its three numbers ("vertex1 300 100 0"); "#" starts
+a comment, and blank lines are allowed. A wrong file is told as
+"FILE:LINE: what is wrong", with exit status 2.
 
 Numbers are read as the input dialog reads them: blanks may stand before
 and after a number, a zero must be written starting with the digit 0, and
@@ -259,6 +290,7 @@ Exit status:
   3  the scene needs more work than the program allows (more outline points
      or span pixels than its limits); nothing more was done once it was
      refused
+  4  --compare: a stage file differs from the reference or is missing
 
 Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every
 plotted point to standard error.

@@ -18,6 +18,7 @@ enum RenderExit : int {
     kRenderWriteFailed = 1,    // a stage file or a picture was not written; the rest was done
     kRenderBadCommandLine = 2,  // nothing was done
     kRenderRefused = 3,         // the scene needs more work than the program allows
+    kCompareDiffers = 4,        // --compare: a stage file differs from the reference or is missing
 };
 
 // The largest client width and height the render mode accepts.
@@ -30,6 +31,14 @@ struct RenderOptions {
     std::string outlinePng;  // empty: the outline is not saved
     std::string png = "tintrax.png";
     bool help = false;
+    // The scene file, the output folder, the comparison and the scene file
+    // to write (CourseOptions.h).
+    std::string sceneFile;
+    std::string outputDir;
+    std::string compareDir;
+    double tolerance = 0.0;
+    std::string writeScene;
+    std::vector<std::string> given;  // the value options given, by name
 };
 
 bool IsRenderCommandLine(int argc, char** argv);

@@ -65,18 +65,34 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
     point.edge = edge;
 }
 
+namespace {
+
+// The count is trusted only as far as the table reaches.
+std::size_t UsableOutlinePoints()
+{
+    return std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
+}
+
+}  // namespace
+
 std::optional<FileError> WriteOutlineFile()
 {
+    const std::size_t count = UsableOutlinePoints();
+    for (std::size_t i = 0; i < count; ++i)
+        PlotPoint(g_outline[i].x, g_outline[i].y, 0.0);
     StageFile file(kOutlineFileName);
-    // The count is trusted only as far as the table reaches.
-    const std::size_t count = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
+    AppendOutlineLines(file);
+    return file.Commit();
+}
+
+void AppendOutlineLines(StageFile& file)
+{
+    const std::size_t count = UsableOutlinePoints();
     for (std::size_t i = 0; i < count; ++i) {
         const ScanPoint& point = g_outline[i];
-        PlotPoint(point.x, point.y, 0.0);
         file.AppendInt(point.x);
         file.Append(", ");
         file.AppendInt(point.y);
         file.Append(" \n");
     }
-    return file.Commit();
 }

@@ -4,6 +4,8 @@
 
 #include "StageFault.h"
 
+class StageFile;
+
 #include <cstdint>
 #include <optional>
 
@@ -19,3 +21,6 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
 
 // Plots every outline point with intensity 0 and writes "Tintrax.out".
 std::optional<FileError> WriteOutlineFile();
+
+// The lines of "Tintrax.out" for the outline as it stands, into `file`.
+void AppendOutlineLines(StageFile& file);

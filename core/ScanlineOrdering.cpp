@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
 // One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
-std::optional<FileError> WriteOrderFile(const std::vector<ScanPoint>& table, std::int32_t count)
+void AppendOrderLines(StageFile& file, const std::vector<ScanPoint>& table, std::int32_t count)
 {
-    StageFile file(kOrderFileName);
     const std::size_t n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < n; ++i) {
         const ScanPoint& point = table[i];
@@ -26,13 +23,12 @@ std::optional<FileError> WriteOrderFile(const std::vector<ScanPoint>& table, std
         file.AppendInt(point.edge);
         file.Append(" \n");
     }
-    return file.Commit();
 }
-
-}  // namespace
 
 std::optional<FileError> OrderOutline(std::vector<ScanPoint>& table, std::int32_t& count)
 {
     SelectScanlineOrder(table, count);
-    return WriteOrderFile(table, count);
+    StageFile file(kOrderFileName);
+    AppendOrderLines(file, table, count);
+    return file.Commit();
 }

@@ -121,10 +121,15 @@ std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
 {
     FillSpans(outline);
     StageFile file(kSpanFileName);
+    AppendSpanLines(file);
+    return file.Commit();
+}
+
+void AppendSpanLines(StageFile& file)
+{
     SpanLineWriter lines(file);
     for (std::int32_t i = 1; i <= g_spanCount; ++i)
         lines.Append(i, g_spans[static_cast<std::size_t>(i)]);
-    return file.Commit();
 }
 
 void FillSpans(const std::vector<ScanPoint>& outline)

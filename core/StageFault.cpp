@@ -1,6 +1,22 @@
 #include "StageFault.h"
 
-std::string FileError::Message() const
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The file's full name, so that the user can find it whatever the current
+// directory: the name as given when that cannot be worked out.
+std::string FullPath(const std::string& fileName)
 {
-    return "Could not write \"" + fileName + "\": " + reason + ". The previous file is unchanged.";
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, error);
+    return error ? fileName : full.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string FileError::Message(bool fullPath) const
+{
+    return "Could not write \"" + (fullPath ? FullPath(fileName) : fileName) + "\": " + reason + ". The previous file is unchanged.";
 }

@@ -11,7 +11,9 @@ struct FileError {
     std::string reason;    // the system's reason, e.g. "Permission denied"
 
     // "Could not write "koncni.out": Permission denied. The previous file is unchanged."
-    std::string Message() const;
+    // With `fullPath` the file is named by its full path, taken from the
+    // current directory.
+    std::string Message(bool fullPath = false) const;
 };
 
 // A scene that needs more work than the program allows. Nothing was

@@ -185,6 +185,12 @@ StageFile::StageFile(std::string fileName)
 {
 }
 
+StageFile::StageFile(StageTextSink sink)
+    : StageFile(std::string())
+{
+    m_sink = std::move(sink);
+}
+
 StageFile::~StageFile()
 {
     CloseAndRemoveTemporary();
@@ -207,7 +213,9 @@ void StageFile::MakeRoom()
 {
     // After a failure or after Commit() the text has nowhere to go; it is
     // dropped so that the callers' loops can run on without checking.
-    if (!m_failure && !m_finished)
+    if (m_sink && !m_finished)
+        m_sink(std::string_view(m_buffer.get(), static_cast<std::size_t>(m_cursor - m_buffer.get())));
+    else if (!m_failure && !m_finished)
         HandOver();
     m_cursor = m_buffer.get();
 }
@@ -308,6 +316,11 @@ std::optional<FileError> StageFile::Commit()
 {
     if (m_finished)
         return m_failure;
+    if (m_sink) {
+        MakeRoom();
+        m_finished = true;
+        return std::nullopt;
+    }
     FinishBackgroundWrite();
     if (!m_failure) {
         // This opens the temporary even when nothing was appended: an

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,17 @@
 
 class BackgroundWriter;
 
+// Where the text of a stage file formed in memory goes, a buffer at a time,
+// in order.
+using StageTextSink = std::function<void(std::string_view text)>;
+
 class StageFile {
 public:
     // Nothing touches the disk until text is appended or Commit() runs.
     explicit StageFile(std::string fileName);
+    // The same text, handed to `sink` instead of a file: nothing touches the
+    // disk, and Commit() hands over the rest and never fails.
+    explicit StageFile(StageTextSink sink);
     ~StageFile();  // removes the temporary when Commit() did not succeed
 
     StageFile(const StageFile&) = delete;
@@ -62,6 +70,7 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::unique_ptr<char[]> m_spareBuffer;     // the one being written meanwhile
     std::unique_ptr<BackgroundWriter> m_writer;  // from the second buffer on
+    StageTextSink m_sink;                        // empty: the text goes to the file
     char* m_cursor = nullptr;
     char* m_end = nullptr;
 };

@@ -57,9 +57,14 @@ std::optional<FileError> ComputeVertexIntensities()
 {
     LightVertices();
     StageFile file(kIntensityFileName);
+    AppendIntensityLines(file);
+    return file.Commit();
+}
+
+void AppendIntensityLines(StageFile& file)
+{
     for (int vertex = 1; vertex <= 3; ++vertex)
         AppendIntensityRecord(file, vertex);
-    return file.Commit();
 }
 
 void LightVertices()

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class StageFile;
+
 Vec3 VecDiff(Vec3 a, Vec3 b);
 Vec3 VecCross(Vec3 a, Vec3 b);
 Vec3 VecNormalize(Vec3 a);  // a zero vector gives NaN components
@@ -18,3 +20,6 @@ std::optional<FileError> ComputeVertexIntensities();
 // The lighting part of ComputeVertexIntensities alone, for writers of the
 // file other than its own: fills g_intensity[1..3] and writes nothing.
 void LightVertices();
+
+// The three records of "int1.out" for g_vertex and g_intensity, into `file`.
+void AppendIntensityLines(StageFile& file);

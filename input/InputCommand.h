@@ -2,7 +2,9 @@
 // scene.
 #pragma once
 
-struct InputRecord;
+#include "Scene.h"
+
+#include <optional>
 
 // The record's vertices and light go into the scene tables; the colour stays
 // in the record, where the pen ramp reads it.
@@ -12,4 +14,5 @@ void CopyRecordIntoScene(const InputRecord& record);
 // not the ones confirmed last time. Whether the user confirms or cancels,
 // the record's vertices and light are then copied into the scene tables: a
 // cancelled dialog leaves the previous values in force. Nothing is redrawn.
-void RunInputCommand();
+// With `startValues` the dialog opens with those instead.
+void RunInputCommand(const std::optional<InputRecord>& startValues = std::nullopt);

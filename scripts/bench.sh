@@ -118,4 +118,46 @@ echo "| full-HD scene (1,035,419 span pixels) | $fullhd KiB |"
 echo "| nothing to shade (the baseline) | $empty KiB |"
 echo "| difference | $((fullhd - empty)) KiB |"
 
+# --compare against --render on the full-HD scene, each as a whole process
+# on the same cores, one run of each in turn so that both see the same
+# machine: the comparison must take no longer and no more memory than the
+# render that made the files (it writes nothing and encodes no picture).
+peak_kib_of() {
+    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/app/tintrax" "$@" >/dev/null) || true
+    cat "$work/peak"
+}
+compare_scene=(--vertices 960,0,0,0,1079,0,1919,1079,0 --light 960,540,400)
+compare_runs=${TINTRAX_BENCH_COMPARE_RUNS:-9}
+elapsed_ms() {
+    local start end
+    start=$(date +%s%N)
+    (cd "$work" && taskset -c "$cpus" "$build/app/tintrax" "$@" >/dev/null) || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+: >"$work/render_ms"
+: >"$work/compare_ms"
+for ((run = 0; run < compare_runs; ++run)); do
+    elapsed_ms --render "${compare_scene[@]}" --size 1920x1080 --output-dir "$work/student" >>"$work/render_ms"
+    elapsed_ms --compare "$work/student" "${compare_scene[@]}" >>"$work/compare_ms"
+done
+render_ms=$(median <"$work/render_ms")
+compare_ms=$(median <"$work/compare_ms")
+render_peak=$(peak_kib --size 1920x1080 "${compare_scene[@]}" --output-dir "$work/student")
+compare_peak=$(peak_kib_of --compare "$work/student" "${compare_scene[@]}")
+echo
+echo "| full-HD scene, whole process, median of $compare_runs | time | peak resident memory |"
+echo "|---|---:|---:|"
+echo "| tintrax --render --size 1920x1080 --output-dir DIR | $render_ms ms | $render_peak KiB |"
+echo "| tintrax --compare DIR (39 MB of stage files) | $compare_ms ms | $compare_peak KiB |"
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+compare_time_met=$([ "$compare_ms" -le "$render_ms" ] && echo met || echo "NOT met")
+compare_memory_met=$([ "$compare_peak" -le "$render_peak" ] && echo met || echo "NOT met")
+echo "| --compare no slower than --render | $compare_ms ms vs $render_ms ms | $compare_time_met |"
+echo "| --compare no more memory than --render | $compare_peak KiB vs $render_peak KiB | $compare_memory_met |"
+[ "$compare_time_met" = met ] && [ "$compare_memory_met" = met ] || status=1
+
 exit "${status:-0}"

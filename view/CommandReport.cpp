@@ -1,6 +1,6 @@
 #include "CommandReport.h"
 
-std::string CommandReport::Message() const
+std::string CommandReport::Message(bool fullPaths) const
 {
     std::string text;
     if (refusal.has_value())
@@ -8,7 +8,7 @@ std::string CommandReport::Message() const
     for (const FileError& error : fileErrors) {
         if (!text.empty())
             text += "\n";
-        text += error.Message();
+        text += error.Message(fullPaths);
     }
     return text;
 }

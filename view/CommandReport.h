@@ -25,6 +25,6 @@ struct CommandReport {
     }
 
     // Everything in one text: the refusal with its consequence, then one
-    // line per file.
-    std::string Message() const;
+    // line per file, named by its full path when `fullPaths` says so.
+    std::string Message(bool fullPaths = false) const;
 };

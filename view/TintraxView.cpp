@@ -171,7 +171,7 @@ void CTintraxView::OnSencenje()
 
 void CTintraxView::OnVnosPodatkov()
 {
-    RunInputCommand();
+    RunInputCommand(m_dialogStartValues);
 }
 
 void CTintraxView::OnIzhod()
@@ -196,7 +196,7 @@ void CTintraxView::Report(const CommandReport& report)
         m_reportHandler(report);
         return;
     }
-    AfxMessageBox(QString::fromStdString(report.Message()), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(QString::fromStdString(report.Message(m_fullPathsInMessages)), MB_OK | MB_ICONEXCLAMATION);
 }
 
 #ifndef NDEBUG

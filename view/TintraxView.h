@@ -8,11 +8,13 @@
 #include "CommandReport.h"
 #include "DeclaredClass.h"
 #include "Pen.h"
+#include "Scene.h"
 #include "View.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
@@ -43,6 +45,13 @@ public:
     // is a message box.
     using ReportHandler = std::function<void(const CommandReport&)>;
     void SetReportHandler(ReportHandler handler) { m_reportHandler = std::move(handler); }
+
+    // The values "Vnos podatkov" opens its dialog with, in place of the
+    // built-in triangle: those of the scene the program was started with.
+    void SetDialogStartValues(const InputRecord& values) { m_dialogStartValues = values; }
+
+    // Whether the messages name the stage files by their full paths.
+    void SetFullPathsInMessages(bool fullPaths) { m_fullPathsInMessages = fullPaths; }
 
     void OnDraw(CDC* pDC) override;
 
@@ -75,4 +84,6 @@ private:
 
     std::array<CPen, kPenCount> m_pens;
     ReportHandler m_reportHandler;
+    std::optional<InputRecord> m_dialogStartValues;
+    bool m_fullPathsInMessages = false;
 };

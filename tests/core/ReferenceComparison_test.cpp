@@ -1,0 +1,230 @@
+// A student's four stage files against the reference formed in memory: each
+// kind of difference on a small change to the built-in scene's files, what
+// each line means, and that the check writes nothing.
+#include "DirectorySnapshot.h"
+#include "OutlineTracer.h"
+#include "ReferenceComparison.h"
+#include "ScanlineOrdering.h"
+#include "SpanBuilder.h"
+#include "TestSupport.h"
+#include "VertexIntensities.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The four files as the two commands write them, into the current directory.
+void WriteStageFiles()
+{
+    g_outlineCount = 0;
+    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
+    ASSERT_EQ(WriteOutlineFile(), std::nullopt);
+    ASSERT_EQ(ComputeVertexIntensities(), std::nullopt);
+    ASSERT_EQ(OrderOutline(g_outline, g_outlineCount), std::nullopt);
+    ASSERT_EQ(BuildSpans(g_outline), std::nullopt);
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Replaces line `number` (from 1) of the text.
+std::string WithLine(std::string text, int number, const std::string& line)
+{
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i)
+        start = text.find('\n', start) + 1;
+    return text.replace(start, text.find('\n', start) - start, line);
+}
+
+std::string WithoutLastLines(std::string text, int count)
+{
+    for (int i = 0; i < count; ++i)
+        text.erase(text.rfind('\n', text.size() - 2) + 1);
+    return text;
+}
+
+std::string WithCrlf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crlf;
+}
+
+std::string Report(const ReferenceComparison& comparison)
+{
+    std::ostringstream out;
+    WriteComparisonReport(out, comparison);
+    return out.str();
+}
+
+std::string LastLine(const std::string& report)
+{
+    return report.substr(report.rfind('\n', report.size() - 2) + 1);
+}
+
+struct ChangeCase {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string&)> change;
+    double tolerance;
+    const char* reportHolds;   // a line or two of the report
+    const char* summaryHolds;  // what the last line says of the file
+};
+
+const ChangeCase kChangeCases[] = {
+    {"Unchanged", "test.out", [](const std::string& text) { return text; }, 0.0, "test.out: agrees (300 lines)",
+        "Summary: 4 of 4 stage files agree"},
+    {"WrongNumberInTheOrdering", "test.out",
+        [](const std::string& text) { return WithLine(text, 16, " x = 293, y = 108, z = 0, StRobu = 1 "); }, 0.0,
+        "  line 16 (the left point of row 108): number 1 differs: 292 expected, 293 found\n"
+        "    expected: \" x = 292, y = 108, z = 0, StRobu = 1 \"\n"
+        "    found:    \" x = 293, y = 108, z = 0, StRobu = 1 \"\n",
+        "test.out: 1 line differs"},
+    {"WrongOutlinePoint", "Tintrax.out", [](const std::string& text) { return WithLine(text, 17, "284, 117 "); },
+        0.0, "line 17 (outline point 17, on edge 1, row 116): number 2 differs: 116 expected, 117 found",
+        "Tintrax.out: 1 line differs"},
+    {"ShorterLine", "Tintrax.out", [](const std::string& text) { return WithLine(text, 1, "300, 100"); }, 0.0,
+        "line 1 (outline point 1, on edge 1, row 100): shorter: 8 characters instead of 9", "Tintrax.out: 1 line differs"},
+    {"LongerLine", "Tintrax.out", [](const std::string& text) { return WithLine(text, 1, "300, 100 ;"); }, 0.0,
+        "longer: 1 character more", "Tintrax.out: 1 line differs"},
+    {"CommaDecimalPoint", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 1034, " \t 1034 \t 277 \t  132 \t 0,412646   "); }, 0.0,
+        "line 1,034 (span pixel 1,034 at x 277, y 132): a comma where the decimal point belongs",
+        "koncni.out: 1 line differs"},
+    {"LastPrintedDigit", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 0.302058   "); }, 0.0,
+        "line 1 (span pixel 1 at x 299, y 101): only the last printed digit: number 4 differs: 0.302057 expected, "
+        "0.302058 found",
+        "koncni.out: 1 line differs"},
+    {"WithinTheTolerance", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 0.302107   "); }, 0.0001,
+        "koncni.out: agrees (22,499 lines)", "Summary: 4 of 4 stage files agree"},
+    {"CrlfLineEnds", "int1.out", WithCrlf, 0.0,
+        "  6 lines end in \"\\r\\n\" instead of \"\\n\", the first is line 1; the lines are compared without the "
+        "\"\\r\"\n",
+        "int1.out: \"\\r\\n\" line ends"},
+    {"MissingLinesAtTheEnd", "test.out", [](const std::string& text) { return WithoutLastLines(text, 3); }, 0.0,
+        "  3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
+        "249\n",
+        "test.out: 3 lines missing at the end"},
+    {"ExtraLinesAtTheEnd", "Tintrax.out", [](const std::string& text) { return text + "0, 250 \n0, 0 \n"; }, 0.0,
+        "  2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
+    {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); }, 0.0,
+        "  the last line has no line end\n", "test.out: no line end at the end"},
+    {"TabsAsBlanks", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 2, "   2   301    101   0.297337   "); }, 0.0,
+        "    expected: \" \\t 2 \\t 301 \\t  101 \\t 0.297337   \"\n", "koncni.out: 1 line differs"},
+};
+
+class ChangedFileCases : public testing::TestWithParam<ChangeCase> {
+protected:
+    ChangedFileCases()
+    {
+        ResetScene();
+        StoreBuiltInInput();
+    }
+    ~ChangedFileCases() override { ResetScene(); }
+
+    TemporaryWorkingDirectory m_directory;
+};
+
+TEST_P(ChangedFileCases, AreNamedInTheReportAndItsSummary)
+{
+    const ChangeCase& c = GetParam();
+    WriteStageFiles();
+    WriteText(c.file, c.change(ReadFileText(c.file)));
+
+    const ReferenceComparison comparison = CompareWithReference(".", c.tolerance);
+    const std::string report = Report(comparison);
+    EXPECT_NE(report.find(c.reportHolds), std::string::npos) << report;
+    EXPECT_NE(LastLine(report).find(c.summaryHolds), std::string::npos) << report;
+    EXPECT_EQ(LastLine(report), ComparisonSummary(comparison) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChangedFileCases, testing::ValuesIn(kChangeCases),
+    [](const testing::TestParamInfo<ChangeCase>& each) { return std::string(each.param.name); });
+
+class ReferenceComparisonTest : public StageTest {};
+
+TEST_F(ReferenceComparisonTest, MissingAndUnreadableFilesAreToldAndNothingIsWritten)
+{
+    StoreBuiltInInput();
+    WriteStageFiles();
+    fs::remove("int1.out");
+    fs::remove("koncni.out");
+    fs::create_directory("koncni.out");
+    const DirectorySnapshot before = SnapshotOf(".");
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    EXPECT_EQ(SnapshotOf("."), before);
+    EXPECT_FALSE(comparison.AllAgree());
+    const std::string report = Report(comparison);
+    EXPECT_NE(report.find("int1.out: missing\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("koncni.out: cannot be read: not a plain file\n"), std::string::npos) << report;
+    EXPECT_EQ(LastLine(report),
+        "Summary: 2 of 4 stage files agree; Tintrax.out: agrees; int1.out: missing; test.out: agrees; koncni.out: "
+        "unreadable\n");
+}
+
+TEST_F(ReferenceComparisonTest, ShowsTheFirstFiveDifferencesAndCountsAll)
+{
+    StoreBuiltInInput();
+    WriteStageFiles();
+    std::string outline = ReadFileText("Tintrax.out");
+    for (int line = 10; line < 20; ++line)
+        outline = WithLine(outline, line, "1, 1 ");
+    WriteText("Tintrax.out", outline);
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    EXPECT_EQ(comparison.files[0].differentLines, 10);
+    ASSERT_EQ(comparison.files[0].shown.size(), 5u);
+    EXPECT_EQ(comparison.files[0].shown.back().line, 14);
+    EXPECT_NE(Report(comparison).find("  10 lines differ, the first 5 of them:\n"), std::string::npos);
+}
+
+// A span file of several megabytes reaches the comparison in many pieces
+// cut anywhere, and is read back a buffer at a time.
+TEST_F(ReferenceComparisonTest, AFileOfManyBuffersAgreesAndOneLineDeepInsideIsFound)
+{
+    g_vertex[1] = {400, 0, 0};
+    g_vertex[2] = {0, 400, 0};
+    g_vertex[3] = {800, 400, 0};
+    g_light = {400, 200, 300};
+    WriteStageFiles();
+    ASSERT_GT(fs::file_size("koncni.out"), 4u << 20);
+    EXPECT_TRUE(CompareWithReference(".", 0.0).AllAgree());
+
+    const std::int32_t last = g_spanCount;
+    std::string spans = ReadFileText("koncni.out");
+    spans = WithLine(spans, last - 1, "changed");
+    WriteText("koncni.out", spans);
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    EXPECT_EQ(comparison.files[3].differentLines, 1);
+    ASSERT_EQ(comparison.files[3].shown.size(), 1u);
+    EXPECT_EQ(comparison.files[3].shown[0].line, last - 1);
+}
+
+TEST_F(ReferenceComparisonTest, ASceneBeyondTheWorkBoundIsRefusedBeforeAnyFile)
+{
+    g_vertex[1] = {0, 0, 0};
+    g_vertex[2] = {10, 1e6, 0};
+    g_vertex[3] = {20, 0, 0};
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    ASSERT_TRUE(comparison.refusal.has_value());
+    EXPECT_EQ(comparison.compared, 0);
+    EXPECT_FALSE(comparison.AllAgree());
+    EXPECT_NE(LastLine(Report(comparison)).find("Tintrax.out: not compared"), std::string::npos);
+}
+
+}  // namespace
