@@ -9,41 +9,33 @@ std::vector<std::string>& Answers()
     return answers;
 }
 
-const CRuntimeClass TestDocument::runtimeClass{"TestDocument", &CreateDynamic<TestDocument>, &CDocument::runtimeClass};
-const CRuntimeClass* TestDocument::GetRuntimeClass() const { return &runtimeClass; }
+const CRuntimeClass TestDocument::runtimeClass = RuntimeClass("TestDocument", &CreateDynamic<TestDocument>);
 const AFX_MSGMAP_ENTRY TestDocument::messageEntries[] = {
     {kViewCommand, Handler(&TestDocument::OnAnswer)},
     {kDocumentCommand, Handler(&TestDocument::OnAnswer)},
 };
-const AFX_MSGMAP TestDocument::messageMap{&CDocument::messageMap, messageEntries};
-const AFX_MSGMAP* TestDocument::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP TestDocument::messageMap = MessageMap(messageEntries);
 
-const CRuntimeClass TestBaseView::runtimeClass{"TestBaseView", nullptr, &CView::runtimeClass};
-const CRuntimeClass* TestBaseView::GetRuntimeClass() const { return &runtimeClass; }
+const CRuntimeClass TestBaseView::runtimeClass = RuntimeClass("TestBaseView");
 const AFX_MSGMAP_ENTRY TestBaseView::messageEntries[] = {
     {kViewBaseCommand, Handler(&TestBaseView::OnBaseAnswer)},
 };
-const AFX_MSGMAP TestBaseView::messageMap{&CView::messageMap, messageEntries};
-const AFX_MSGMAP* TestBaseView::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP TestBaseView::messageMap = MessageMap(messageEntries);
 
-const CRuntimeClass TestView::runtimeClass{"TestView", &CreateDynamic<TestView>, &TestBaseView::runtimeClass};
-const CRuntimeClass* TestView::GetRuntimeClass() const { return &runtimeClass; }
+const CRuntimeClass TestView::runtimeClass = RuntimeClass("TestView", &CreateDynamic<TestView>);
 const AFX_MSGMAP_ENTRY TestView::messageEntries[] = {
     {kViewCommand, Handler(&TestView::OnAnswer)},
     {ID_SENCENJE, Handler(&TestView::OnAnswer)},
 };
-const AFX_MSGMAP TestView::messageMap{&TestBaseView::messageMap, messageEntries};
-const AFX_MSGMAP* TestView::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP TestView::messageMap = MessageMap(messageEntries);
 
-const CRuntimeClass TestFrame::runtimeClass{"TestFrame", &CreateDynamic<TestFrame>, &CFrameWnd::runtimeClass};
-const CRuntimeClass* TestFrame::GetRuntimeClass() const { return &runtimeClass; }
+const CRuntimeClass TestFrame::runtimeClass = RuntimeClass("TestFrame", &CreateDynamic<TestFrame>);
 const AFX_MSGMAP_ENTRY TestFrame::messageEntries[] = {
     {kViewCommand, Handler(&TestFrame::OnAnswer)},
     {kDocumentCommand, Handler(&TestFrame::OnAnswer)},
     {kFrameCommand, Handler(&TestFrame::OnAnswer)},
 };
-const AFX_MSGMAP TestFrame::messageMap{&CFrameWnd::messageMap, messageEntries};
-const AFX_MSGMAP* TestFrame::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP TestFrame::messageMap = MessageMap(messageEntries);
 
 const AFX_MSGMAP_ENTRY TestApp::messageEntries[] = {
     {kViewCommand, Handler(&TestApp::OnAnswer)},
@@ -52,8 +44,7 @@ const AFX_MSGMAP_ENTRY TestApp::messageEntries[] = {
     {kAppCommand, Handler(&TestApp::OnAnswer)},
     {ID_FILE_NEW, Handler(&CWinApp::OnFileNew)},
 };
-const AFX_MSGMAP TestApp::messageMap{&CWinApp::messageMap, messageEntries};
-const AFX_MSGMAP* TestApp::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP TestApp::messageMap = MessageMap(messageEntries);
 
 TestWindow::TestWindow()
 {

@@ -3,6 +3,7 @@
 // can see where the routing took a command.
 #pragma once
 
+#include "DeclaredClass.h"
 #include "Document.h"
 #include "FrameWnd.h"
 #include "SingleDocTemplate.h"
@@ -26,11 +27,9 @@ inline constexpr unsigned kAppCommand = 40004;
 inline constexpr unsigned kViewBaseCommand = 40005;  // in the view's base class map
 inline constexpr unsigned kUnansweredCommand = 40006;
 
-class TestDocument : public CDocument {
+class TestDocument : public DeclaredClass<TestDocument, CDocument> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     void OnAnswer() { Answers().push_back("document"); }
@@ -39,11 +38,9 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 };
 
-class TestBaseView : public CView {
+class TestBaseView : public DeclaredClass<TestBaseView, CView> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     void OnDraw(CDC*) override { ++m_drawCount; }
@@ -55,14 +52,12 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 };
 
-class TestView : public TestBaseView {
+class TestView : public DeclaredClass<TestView, TestBaseView> {
 public:
     TestView() { ++s_living; }
     ~TestView() override { --s_living; }
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     void OnAnswer() { Answers().push_back("view"); }
@@ -73,11 +68,9 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 };
 
-class TestFrame : public CFrameWnd {
+class TestFrame : public DeclaredClass<TestFrame, CFrameWnd> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     void OnAnswer() { Answers().push_back("frame"); }
@@ -86,9 +79,8 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 };
 
-class TestApp : public CWinApp {
+class TestApp : public DeclaredClass<TestApp, CWinApp> {
 public:
-    const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
 
     void OnAnswer() { Answers().push_back("application"); }

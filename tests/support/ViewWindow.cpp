@@ -1,5 +1,6 @@
 #include "ViewWindow.h"
 
+#include "DeclaredClass.h"
 #include "Document.h"
 #include "SceneReset.h"
 #include "resource.h"
@@ -8,13 +9,12 @@
 
 namespace {
 
-class PlainDocument : public CDocument {
+class PlainDocument : public DeclaredClass<PlainDocument, CDocument> {
 public:
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     static const CRuntimeClass runtimeClass;
 };
 
-const CRuntimeClass PlainDocument::runtimeClass{"PlainDocument", &CreateDynamic<PlainDocument>, &CDocument::runtimeClass};
+const CRuntimeClass PlainDocument::runtimeClass = RuntimeClass("PlainDocument", &CreateDynamic<PlainDocument>);
 
 }  // namespace
 
