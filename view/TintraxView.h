@@ -6,12 +6,15 @@
 #pragma once
 
 #include "CommandReport.h"
+#include "MagnifiedClient.h"
 #include "Pen.h"
+#include "PixelInspector.h"
 #include "View.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CTintraxView : public CView {
 public:
@@ -47,6 +50,13 @@ public:
     void SetReportHandler(ReportHandler handler) { m_reportHandler = std::move(handler); }
 
     void OnDraw(CDC* pDC) override;
+    // Sets up the zoom and the pixel inspector on the client area, once.
+    void OnInitialUpdate() override;
+
+    // What the tooltip says about each client pixel, and the zoom; the
+    // magnifier exists from the first update on.
+    PixelInspector& Inspector() { return m_inspector; }
+    MagnifiedClient* Magnifier() { return m_magnifier.get(); }
 
 #ifndef NDEBUG
     void AssertValid() const override;
@@ -76,6 +86,11 @@ private:
     // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
     void PlotSpans();
 
+    // The colours of the pens as they are now.
+    PixelInspector::PenColours PenColours() const;
+
     std::array<CPen, kPenCount> m_pens;
     ReportHandler m_reportHandler;
+    PixelInspector m_inspector;
+    std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };
