@@ -139,7 +139,9 @@ bool MagnifiedClient::eventFilter(QObject* watched, QEvent* event)
         }
         if (m_toolTip.IsVisible() && ClientPixelAt(position) != m_toolTipPixel)
             ShowFacts(position, mouse.globalPosition().toPoint());
-        return false;
+        // Qt asks for a tooltip from the last widget a move reached, so the
+        // move goes no further than this one.
+        return true;
     }
     case QEvent::MouseButtonRelease:
         if (!m_dragFrom.has_value() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
