@@ -14,8 +14,9 @@
 #include <QStringList>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cstdint>
 
 namespace {
 

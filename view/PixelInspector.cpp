@@ -53,7 +53,6 @@ void PixelInspector::NoteLighting(const std::array<Vec3, 4>& vertex, const std::
 
 void PixelInspector::NoteSpans(const PenColours& pens)
 {
-    m_spansNoted = true;
     m_spanIndexStale = true;
     m_pens = pens;
 }

@@ -68,7 +68,6 @@ private:
     std::array<double, 4> m_intensity{};
     Vec3 m_light;
 
-    bool m_spansNoted = false;
     bool m_spanIndexStale = false;
     std::vector<SpanRun> m_spanRuns;  // sorted by row, then column
     PenColours m_pens{};

@@ -4,6 +4,7 @@
 #include "DC.h"
 #include "Document.h"
 #include "InputCommand.h"
+#include "MagnifiedClient.h"
 #include "DumpContext.h"
 #include "OutlineTracer.h"
 #include "PlotPoint.h"

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "CommandReport.h"
-#include "MagnifiedClient.h"
 #include "Pen.h"
 #include "PixelInspector.h"
 #include "View.h"
@@ -15,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+class MagnifiedClient;
 
 class CTintraxView : public CView {
 public:
