@@ -4,6 +4,7 @@
 #include "DC.h"
 #include "Document.h"
 #include "InputCommand.h"
+#include "MagnifiedClient.h"
 #include "DumpContext.h"
 #include "OutlineTracer.h"
 #include "PlotPoint.h"
@@ -147,9 +148,14 @@ void CTintraxView::OnPrikaziTrikotnik()
         dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
         TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
         report.Add(WriteOutlineFile());
+        // The ordering overwrites the traced outline that the file lists.
+        m_inspector.NoteOutline(g_outline, g_outlineCount);
         report.Add(ComputeVertexIntensities());
+        m_inspector.NoteLighting(g_vertex, g_intensity, g_light);
         report.Add(OrderOutline(g_outline, g_outlineCount));
     }
+    if (m_magnifier != nullptr)
+        m_magnifier->PictureChanged();
     Report(report);
 }
 
@@ -162,8 +168,11 @@ void CTintraxView::OnSencenje()
         report.refusalConsequence = "No span was built, \"koncni.out\" was not written and the picture was left as it is.";
     } else {
         report.Add(BuildSpans(g_outline));
+        m_inspector.NoteSpans(PenColours());
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         PlotSpans();
+        if (m_magnifier != nullptr)
+            m_magnifier->PictureChanged();
     }
     MakePens(false);
     Report(report);
@@ -186,6 +195,22 @@ void CTintraxView::OnDraw(CDC* pDC)
     if (const CDocument* document = GetDocument())
         document->AssertValid();
 #endif
+}
+
+void CTintraxView::OnInitialUpdate()
+{
+    if (m_magnifier == nullptr && GetSafeHwnd() != nullptr)
+        m_magnifier = std::make_unique<MagnifiedClient>(*this, m_inspector);
+    CView::OnInitialUpdate();
+}
+
+PixelInspector::PenColours CTintraxView::PenColours() const
+{
+    static_assert(PixelInspector::kPenCount == kPenCount);
+    PixelInspector::PenColours colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = m_pens[i].GetColor();
+    return colours;
 }
 
 void CTintraxView::Report(const CommandReport& report)

@@ -8,13 +8,17 @@
 #include "CommandReport.h"
 #include "DeclaredClass.h"
 #include "Pen.h"
+#include "PixelInspector.h"
 #include "Scene.h"
 #include "View.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class MagnifiedClient;
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
@@ -54,6 +58,13 @@ public:
     void SetFullPathsInMessages(bool fullPaths) { m_fullPathsInMessages = fullPaths; }
 
     void OnDraw(CDC* pDC) override;
+    // Sets up the zoom and the pixel inspector on the client area, once.
+    void OnInitialUpdate() override;
+
+    // What the tooltip says about each client pixel, and the zoom; the
+    // magnifier exists from the first update on.
+    PixelInspector& Inspector() { return m_inspector; }
+    MagnifiedClient* Magnifier() { return m_magnifier.get(); }
 
 #ifndef NDEBUG
     void AssertValid() const override;
@@ -82,8 +93,13 @@ private:
     // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
     void PlotSpans();
 
+    // The colours of the pens as they are now.
+    PixelInspector::PenColours PenColours() const;
+
     std::array<CPen, kPenCount> m_pens;
     ReportHandler m_reportHandler;
     std::optional<InputRecord> m_dialogStartValues;
     bool m_fullPathsInMessages = false;
+    PixelInspector m_inspector;
+    std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };

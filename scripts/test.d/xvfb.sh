@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: starts Xvfb on a display number
-# of its own, runs one user's session with the Release build's tintrax
-# (tests/e2e/RealWindowSession.sh), and always stops the program and Xvfb.
+# of its own, runs each user's session with the Release build's tintrax
+# (tests/e2e/RealWindowSession.sh, then tests/e2e/ZoomInspectorSession.sh),
+# each on a fresh server, and always stops the program and Xvfb.
 # TINTRAX_XVFB_RUNS=N runs the session N times in a row, each on a fresh
 # server, to show it passes reliably.
 set -euo pipefail
@@ -11,7 +12,7 @@ tintrax_install
 build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
 tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 program="$build/app/tintrax"
-session="$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh"
+sessions=("$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh" "$TINTRAX_ROOT/tests/e2e/ZoomInspectorSession.sh")
 
 # How long Xvfb may take to start answering, or to end, in seconds.
 readonly xvfb_seconds=10
@@ -51,10 +52,12 @@ start_xvfb() {
 runs=${TINTRAX_XVFB_RUNS:-1}
 for ((run = 1; run <= runs; run++)); do
     ((runs == 1)) || echo "xvfb: run $run of $runs"
-    start_xvfb
-    rm -rf "$scratch/session"
-    mkdir -m 0700 "$scratch/session"
-    # Qt wants a private runtime directory, and the user's home stays out.
-    XDG_RUNTIME_DIR="$scratch/session" HOME="$scratch/session" bash "$session" "$program" "$scratch/session"
-    stop_xvfb
+    for session in "${sessions[@]}"; do
+        start_xvfb
+        rm -rf "$scratch/session"
+        mkdir -m 0700 "$scratch/session"
+        # Qt wants a private runtime directory, and the user's home stays out.
+        XDG_RUNTIME_DIR="$scratch/session" HOME="$scratch/session" bash "$session" "$program" "$scratch/session"
+        stop_xvfb
+    done
 done
