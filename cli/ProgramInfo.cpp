@@ -75,7 +75,7 @@ Other modes:
   --render        shade without a window and write the four stage files
                   and a picture; "tintrax --render --help" lists its options
   --help          show this text
-  --version       show the program's name and version
+  --version       show the program's name, version, copyright and licence
 
 The settings (the four files last opened or saved, and the page count of
 print preview) are kept in
