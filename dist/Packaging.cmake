@@ -1,8 +1,8 @@
 # The Debian package: `cpack -G DEB` (or just `cpack`) in a build tree
 # makes tintrax_VERSION_ARCH.deb of what `cmake --install` installs, under
-# /usr. The libraries it needs are found by dpkg-shlibdeps (from dpkg-dev)
-# in the built executable; the fonts are named here, since the program only
-# asks for them by family at run time.
+# /usr. The libraries it needs are found in the built executable by
+# dpkg-shlibdeps (from dpkg-dev, with the file utility); the fonts are
+# named here, since the program only asks for them by family at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tintrax)
 # All four parts: CPack's default is only the first three.

@@ -15,8 +15,8 @@ if dpkg-query -W -f='${Status}\n' tintrax 2>/dev/null | grep -q '^install ok ins
     echo "package-check: a tintrax package is installed already; remove it first" >&2
     exit 1
 fi
-# dpkg-shlibdeps, which finds the libraries the package needs, is in
-# dpkg-dev, one of the test packages.
+# CPack finds the libraries the package needs with dpkg-shlibdeps and
+# file, which come with the test packages.
 tintrax_install test
 
 build="$TINTRAX_ROOT/build/package"

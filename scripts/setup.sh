@@ -13,13 +13,14 @@ tintrax_run_packages=(
 # Testing, fuzzing, benchmarking and packaging it: the test frameworks,
 # clang with its fuzzer runtime, llvm-symbolizer (package llvm) for readable
 # sanitizer reports, the virtual X session, the checkers of the installed
-# files and dpkg-shlibdeps (dpkg-dev) for the Debian package.
+# files, and dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for the
+# Debian package.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     xvfb xdotool x11-utils x11-apps imagemagick
-    desktop-file-utils appstream mandoc groff-base dpkg-dev
+    desktop-file-utils appstream mandoc groff-base dpkg-dev file
     time util-linux
 )
 
