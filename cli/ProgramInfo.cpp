@@ -24,17 +24,20 @@ bool HasArgument(int argc, char** argv, std::string_view wanted)
 
 std::string VersionText()
 {
-    const VersionResource* version = AfxFindVersion(VS_VERSION_INFO);
-    if (version == nullptr)
-        return "Tintrax\n";
-    // Appended piece by piece: GCC 12 warns wrongly about overlapping
-    // copies in a chain of + on a short literal.
-    std::string text = version->Find("ProductName");
-    for (std::size_t i = 0; i < version->productVersion.size(); ++i) {
-        text += i == 0 ? ' ' : '.';
-        text += std::to_string(version->productVersion[i]);
+    // The GNU form: "program (package) version", then the copyright and
+    // the licence. The number is the version record's.
+    std::string text = "tintrax (Tintrax)";
+    if (const VersionResource* version = AfxFindVersion(VS_VERSION_INFO)) {
+        for (std::size_t i = 0; i < version->productVersion.size(); ++i) {
+            text += i == 0 ? ' ' : '.';
+            text += std::to_string(version->productVersion[i]);
+        }
     }
-    text += '\n';
+    text += "\n"
+            "Copyright (C) 2026 The Tintrax developers\n"
+            "License MIT: <https://opensource.org/licenses/MIT>\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n";
     return text;
 }
 
@@ -72,7 +75,7 @@ Other modes:
   --render        shade without a window and write the four stage files
                   and a picture; "tintrax --render --help" lists its options
   --help          show this text
-  --version       show the program's name and version
+  --version       show the program's name, version, copyright and licence
 
 The settings (the four files last opened or saved, and the page count of
 print preview) are kept in

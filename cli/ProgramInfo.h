@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// The product's name and version, from the version record.
+// The program's name and version (from the version record), its
+// copyright and its licence.
 std::string VersionText();
 
 // Everything the command line accepts, the render mode's options in short.

@@ -13,10 +13,10 @@
 # stage files are written.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-tintrax_install
+tintrax_install test
 
 build="$TINTRAX_ROOT/build/release"
-tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release
+tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release -DTINTRAX_BENCH=ON
 cpus=${TINTRAX_BENCH_CPUS:-0,1}
 repetitions=${TINTRAX_BENCH_REPETITIONS:-10}
 

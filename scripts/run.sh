@@ -4,8 +4,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 tintrax_install
-tintrax_build "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
-program="$TINTRAX_ROOT/build/release/app/tintrax"
+# A tree of its own without tests and benchmarks, which need packages only
+# the test command installs; build/release, which test.sh and bench.sh
+# share, keeps its tests.
+build="$TINTRAX_ROOT/build/run"
+tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTINTRAX_BENCH=OFF
+program="$build/app/tintrax"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program" "$@"
 fi

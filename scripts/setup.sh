@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test
-# Tintrax. As root it runs apt-get; otherwise it prints the line to run and
-# fails. Sourced by run.sh, test.sh and bench.sh.
+# Installs what a fresh Debian 12 machine lacks to build and run Tintrax
+# (tintrax_install), or to test it as well (tintrax_install test). As root
+# it runs apt-get; otherwise it prints the line to run and fails. Sourced
+# by run.sh, test.sh and bench.sh.
 set -euo pipefail
 
-tintrax_packages=(
-    cmake ninja-build g++ pkg-config locales
-    libgtest-dev libgmock-dev libbenchmark-dev
+# Building and running the program.
+tintrax_run_packages=(
+    cmake ninja-build g++
     qt6-base-dev fonts-dejavu-core fonts-liberation2
-    clang libclang-rt-14-dev
+)
+# Testing, fuzzing, benchmarking and packaging it: the test frameworks,
+# clang with its fuzzer runtime, llvm-symbolizer (package llvm) for readable
+# sanitizer reports, the virtual X session, the checkers of the installed
+# files, and dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for the
+# Debian package.
+tintrax_test_packages=(
+    locales
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev llvm
     xvfb xdotool x11-utils x11-apps imagemagick
+    desktop-file-utils appstream mandoc groff-base dpkg-dev file
     time util-linux
 )
 
+# The packages of the set asked for (run or test) that are not installed.
 tintrax_missing_packages() {
-    local p
-    for p in "${tintrax_packages[@]}"; do
+    local p wanted=("${tintrax_run_packages[@]}")
+    [ "${1:-run}" = test ] && wanted+=("${tintrax_test_packages[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
     done
 }
 
+# tintrax_install [run|test]
 tintrax_install() {
     local missing
-    missing=$(tintrax_missing_packages | tr '\n' ' ')
+    missing=$(tintrax_missing_packages "${1:-run}" | tr '\n' ' ')
     [ -z "${missing// }" ] && return 0
     local line="apt-get update && apt-get install -y --no-install-recommends $missing"
     if [ "$(id -u)" -ne 0 ]; then

@@ -3,7 +3,7 @@
 # sanitizers) and runs every test in both. Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-tintrax_install
+tintrax_install test
 
 # A locale whose decimal separator is a comma, built privately, so the tests
 # can show that no file or reading depends on the user's locale.
@@ -24,10 +24,10 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || status=1
 }
 
-run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTINTRAX_BENCH=ON
 export LSAN_OPTIONS="suppressions=$TINTRAX_ROOT/tests/lsan.supp"
 run_suite Sanitizer "$TINTRAX_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTINTRAX_SANITIZE=ON -DTINTRAX_BENCH=OFF
+    -DTINTRAX_SANITIZE=ON -DBUILD_TESTING=ON -DTINTRAX_BENCH=OFF
 
 for extra in "$TINTRAX_ROOT"/scripts/test.d/*.sh; do
     [ -e "$extra" ] || continue

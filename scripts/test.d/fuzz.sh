@@ -6,7 +6,7 @@
 # that caused it is kept in build/fuzz/artifacts.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh"
-tintrax_install
+tintrax_install test
 
 build="$TINTRAX_ROOT/build/fuzz"
 cmake -S "$TINTRAX_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

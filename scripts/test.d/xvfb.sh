@@ -7,7 +7,7 @@
 # server, to show it passes reliably.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh"
-tintrax_install
+tintrax_install test
 
 build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
 tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null

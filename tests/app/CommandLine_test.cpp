@@ -178,11 +178,16 @@ TEST(Program, DdeEndsAtOnceWithStatus0)
     EXPECT_FALSE(fs::exists(TestDirectory() / "config"));
 }
 
-TEST(Program, VersionPrintsTheProductNameAndVersion)
+TEST(Program, VersionPrintsNameVersionCopyrightAndLicenceInTheGnuForm)
 {
     const ProgramRun run = RunProgram({"--version"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Tintrax Application 1.0.0.1\n");
+    EXPECT_EQ(run.out,
+        "tintrax (Tintrax) 1.0.0.1\n"
+        "Copyright (C) 2026 The Tintrax developers\n"
+        "License MIT: <https://opensource.org/licenses/MIT>\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(Program, HelpListsEveryWayToStart)
