@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -86,4 +87,18 @@ void ForgetTemporary(int slot)
 {
     if (slot >= 0)
         s_temporaries[static_cast<std::size_t>(slot)].state.store(kFree);
+}
+
+EndingSignalsHeld::EndingSignalsHeld()
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signalNumber : kEndingSignals)
+        sigaddset(&ending, signalNumber);
+    pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld()
+{
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }

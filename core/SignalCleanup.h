@@ -4,6 +4,8 @@
 // SIGINT, SIGHUP or SIGQUIT.
 #pragma once
 
+#include <csignal>
+
 // Ignores SIGXFSZ, so that a write past the file-size limit fails with
 // EFBIG ("File too large") and is told like any other write failure, and
 // catches the four ending signals to remove the temporaries remembered
@@ -17,3 +19,19 @@ void PrepareSignalsForFileWrites();
 // clean-up of leftovers).
 int RememberTemporary(const char* path);
 void ForgetTemporary(int slot);
+
+// Holds the four ending signals back from this thread while it lives, so
+// that a name made and its remembering happen together: a signal that comes
+// during the system call that makes the name is delivered when the call
+// returns, and would find the name not yet remembered.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};

@@ -189,12 +189,17 @@ int StageTemporary::CreateNamed()
 {
     for (int counter = 0; counter < kTemporaryNameAttempts; ++counter) {
         std::string name = TemporaryName(m_target, counter);
-        const int descriptor = OpenRetrying(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        int descriptor = -1;
+        {
+            const EndingSignalsHeld held;
+            descriptor = OpenRetrying(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (descriptor >= 0)
+                Remember(std::move(name));
+        }
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0)
             return errno;
-        Remember(std::move(name));
         if (const int error = LockWaiting(descriptor); error != 0) {
             close(descriptor);
             Discard();
@@ -247,6 +252,7 @@ int StageTemporary::LinkUnderTemporaryName(int descriptor)
     const std::string proc = ProcPath(descriptor);
     for (int counter = 0; counter < kTemporaryNameAttempts; ++counter) {
         std::string name = TemporaryName(m_target, counter);
+        const EndingSignalsHeld held;
         if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             Remember(std::move(name));
             return 0;

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <sys/resource.h>
@@ -91,8 +92,7 @@ protected:
     // nothing else is there.
     void ExpectOnlyWholeFiles(const std::string& when) const
     {
-        const DirectorySnapshot after = SnapshotOf(m_work);
-        EXPECT_EQ(after.size(), std::size(kOutputFiles)) << "a temporary was left " << when;
+        EXPECT_EQ(Names(), kOutputNames) << "a temporary was left " << when;
         for (const char* file : kOutputFiles) {
             const std::string content = FileContent(m_work / file);
             EXPECT_TRUE(content == OlderContent(file) || content == FileContent(m_reference / file))
@@ -100,6 +100,15 @@ protected:
         }
     }
 
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_work))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    const std::set<std::string> kOutputNames{std::begin(kOutputFiles), std::end(kOutputFiles)};
     fs::path m_reference;
     fs::path m_work;
 };
@@ -135,7 +144,7 @@ TEST_F(EndedRuns, WhatAKilledRunLeftDoesNotOutliveTheNextWrite)
 
     ASSERT_EQ(RunProgram(kFullHdScene, m_work).status, 0);
 
-    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kOutputFiles)) << "a killed run's temporary outlived the next write";
+    EXPECT_EQ(Names(), kOutputNames) << "a killed run's temporary outlived the next write";
 }
 
 }  // namespace

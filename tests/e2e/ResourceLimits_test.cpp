@@ -74,6 +74,9 @@ TEST_F(ResourceLimits, AFileSizeLimitFailsTheWriteWithTheSystemsReason)
 
 TEST_F(ResourceLimits, WithoutAThreadTheSpanFileIsStillWrittenWhole)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the leak checker needs a thread of its own at the end of the run";
+#endif
     MakeReference(kFullHdScene);
     // Root's processes are not counted against the limit; another user's
     // are.
