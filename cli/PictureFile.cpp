@@ -1,27 +1,26 @@
 #include "PictureFile.h"
 
+#include "MessageText.h"
+#include "PictureTarget.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QSaveFile>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 std::string CouldNotWrite(const std::string& path, const std::string& reason)
 {
-    return "Could not write \"" + path + "\": " + reason + ". The previous file is unchanged.";
+    return "Could not write " + QuotedForMessage(path) + ": " + reason + ". The previous file is unchanged.";
 }
 
 }  // namespace
 
 std::optional<std::string> SavePicture(const QImage& image, const std::string& path)
 {
-    std::error_code status;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, status)))
-        return CouldNotWrite(path, "it is a symbolic link, which is not replaced");
+    if (const auto reason = ReasonToLeavePictureTarget(path))
+        return CouldNotWrite(path, *reason);
 
     // The picture is encoded in memory and written without Qt's buffer: a
     // write that fails only when the buffer is flushed at commit (a full
@@ -32,6 +31,8 @@ std::optional<std::string> SavePicture(const QImage& image, const std::string& p
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return CouldNotWrite(path, "the picture could not be encoded");
+    if (IsStandardOutputName(path))
+        return WriteToStandardOutput(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

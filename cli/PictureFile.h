@@ -7,7 +7,7 @@
 class QImage;
 
 // Writes `image` to a temporary file beside `path` and renames it over
-// `path`. A symbolic link in the file's place is refused rather than
-// followed. Returns why the picture could not be written, if it could not;
+// `path`, or to standard output when `path` is "-". A symbolic link, a
+// device, a FIFO or a socket in the file's place is refused and left. Returns why the picture could not be written, if it could not;
 // the previous file is then unchanged.
 std::optional<std::string> SavePicture(const QImage& image, const std::string& path);

@@ -7,6 +7,7 @@
 #include "InputCommand.h"
 #include "OutputFolder.h"
 #include "PictureFile.h"
+#include "PictureTarget.h"
 #include "RenderOptions.h"
 #include "resource.h"
 #include "Scene.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -89,7 +92,7 @@ void SaveClientArea(CTintraxView& view, const std::string& path, RenderOutcome& 
         outcome.writeFailed = true;
         return;
     }
-    outcome.filesWritten.push_back(path);
+    outcome.filesWritten.push_back(IsStandardOutputName(path) ? "standard output" : path);
 }
 
 // The frame lays its client area out only once it is shown; it is resized
@@ -107,12 +110,19 @@ bool GiveClientSize(CFrameWnd& frame, CTintraxView& view, int width, int height)
     return false;
 }
 
-void PrintSummary(std::int64_t traced, std::int32_t ordered, const RenderOutcome& outcome)
+// The summary goes to standard output unless a picture does.
+std::ostream& SummaryStream(const RenderOptions& options)
+{
+    const bool pictureToStandardOutput = IsStandardOutputName(options.png) || IsStandardOutputName(options.outlinePng);
+    return pictureToStandardOutput ? std::cerr : std::cout;
+}
+
+void PrintSummary(std::ostream& out, std::int64_t traced, std::int32_t ordered, const RenderOutcome& outcome)
 {
     std::string files;
     for (const std::string& file : outcome.filesWritten)
         files += (files.empty() ? "" : ", ") + (outcome.fullPaths ? FullPathOf(file) : file);
-    std::cout << "Outline points: " << traced << "\n"
+    out << "Outline points: " << traced << "\n"
               << "Ordered points: " << ordered << "\n"
               << "Span pixels: " << g_spanCount << "\n"
               << "Pens used: " << PensUsedText() << "\n"
@@ -127,6 +137,21 @@ void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
     std::cerr << "tintrax: " << message.toStdString() << "\n";
+}
+
+// What was printed must reach standard output (a full disk behind it,
+// /dev/full) or the run says so: the status becomes the write failure's,
+// unless it already tells something graver.
+int FinishStandardOutput(int status)
+{
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout.fail())
+        return status;
+    const int error = errno;
+    std::cerr << "tintrax: Could not write to standard output: "
+              << (error != 0 ? std::strerror(error) : "the write failed") << ".\n";
+    return status == kRenderDone ? kRenderWriteFailed : status;
 }
 
 int ExitStatus(const RenderOutcome& outcome)
@@ -173,7 +198,7 @@ int Render(CTintraxApp& app, const RenderOptions& options)
     const std::int64_t traced = TracedPointCount();
     frame->OnCommand(ID_PRIKAZI_TRIKOTNIK);
     if (outcome.refused) {
-        PrintSummary(0, g_outlineCount, outcome);
+        PrintSummary(SummaryStream(options), 0, g_outlineCount, outcome);
         return ExitStatus(outcome);
     }
     NoteStageFiles(kOutlineCommandFiles, outcome);
@@ -186,7 +211,7 @@ int Render(CTintraxApp& app, const RenderOptions& options)
         NoteStageFiles(kShadingCommandFiles, outcome);
         SaveClientArea(*view, options.png, outcome);
     }
-    PrintSummary(traced, ordered, outcome);
+    PrintSummary(SummaryStream(options), traced, ordered, outcome);
     return ExitStatus(outcome);
 }
 
@@ -204,7 +229,7 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
     }
     if (options->help) {
         std::cout << RenderHelpText();
-        return kRenderDone;
+        return FinishStandardOutput(kRenderDone);
     }
     if (const auto status = PrepareRenderCourseOptions(*options))
         return *status;
@@ -218,5 +243,5 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
     app.CreateQtApplication(qtArgc, qtArgv);
     const int status = Render(app, *options);
     app.DestroyQtApplication();
-    return status;
+    return FinishStandardOutput(status);
 }

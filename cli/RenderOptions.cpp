@@ -2,6 +2,7 @@
 
 #include "CourseOptions.h"
 #include "DumpContext.h"
+#include "MessageText.h"
 #include "RealText.h"
 #include "VnosDlg.h"
 
@@ -20,15 +21,11 @@ InputRecord BuiltInInput()
         dialog.m_z3, dialog.m_lx, dialog.m_ly, dialog.m_lz, dialog.m_red, dialog.m_green, dialog.m_blue};
 }
 
+// Quoted, escaped and, when long, shortened: a value can be a whole
+// file's worth of bytes.
 std::string Quoted(std::string_view text)
 {
-    // Appended piece by piece: GCC 12 warns wrongly about overlapping
-    // copies in a chain of + on a short literal.
-    std::string quoted;
-    quoted += '"';
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    return QuotedForMessage(text);
 }
 
 // Splits "a,b,c" into exactly `count` reals read by the input dialog's
@@ -221,6 +218,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
         if (!option->read(*value, options, error))
             return std::nullopt;
     }
+    if (options.png == "-" && options.outlinePng == "-") {
+        error = "only one of --png and --outline-png can be \"-\", standard output.";
+        return std::nullopt;
+    }
     options.given.assign(seen.begin(), seen.end());
     return options;
 }
@@ -276,20 +277,24 @@ a comment, and blank lines are allowed. A wrong file is told as
 Numbers are read as the input dialog reads them: blanks may stand before
 and after a number, a zero must be written starting with the digit 0, and
 values that are not finite are refused. Pictures are PNG files with one
-pixel per client pixel; each is replaced whole or not at all, and a
-symbolic link in a picture's place is refused.
+pixel per client pixel; each is replaced whole or not at all. A symbolic
+link, a device, a FIFO or a socket in the place of a picture or a stage
+file is refused and left as it is. A picture named "-" goes to standard
+output (only one of the two may be).
 
-A summary goes to standard output: the outline points traced, the points
-kept in scanline order, the span pixels painted, the pens used and the
-files written. Problems go to standard error.
+A summary goes to standard output, or to standard error when a picture
+goes to standard output: the outline points traced, the points kept in
+scanline order, the span pixels painted, the pens used and the files
+written. Problems go to standard error.
 
 Exit status:
   0  everything was done
-  1  a stage file or a picture could not be written; the rest was done
+  1  a stage file or a picture could not be written, or standard output
+     could not be written; the rest was done
   2  the command line is wrong; nothing was done
   3  the scene needs more work than the program allows (more outline points
-     or span pixels than its limits); nothing more was done once it was
-     refused
+     or span pixels than its limits) or more memory than it can have for
+     the span table; nothing more was done once it was refused
   4  --compare: a stage file differs from the reference or is missing
 
 Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every

@@ -15,9 +15,9 @@ inline constexpr std::string_view kRenderOption = "--render";
 // Exit statuses of the render mode.
 enum RenderExit : int {
     kRenderDone = 0,
-    kRenderWriteFailed = 1,    // a stage file or a picture was not written; the rest was done
+    kRenderWriteFailed = 1,    // a stage file, a picture or standard output was not written; the rest was done
     kRenderBadCommandLine = 2,  // nothing was done
-    kRenderRefused = 3,         // the scene needs more work than the program allows
+    kRenderRefused = 3,         // the scene needs more work or memory than the program allows or has
     kCompareDiffers = 4,        // --compare: a stage file differs from the reference or is missing
 };
 

@@ -1,5 +1,7 @@
 #include "StageFault.h"
 
+#include "MessageText.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -18,5 +20,6 @@ std::string FullPath(const std::string& fileName)
 
 std::string FileError::Message(bool fullPath) const
 {
-    return "Could not write \"" + (fullPath ? FullPath(fileName) : fileName) + "\": " + reason + ". The previous file is unchanged.";
+    const std::string shown = fullPath ? QuotedForMessage(FullPath(fileName), kShownPathLength) : QuotedForMessage(fileName);
+    return "Could not write " + shown + ": " + reason + ". The previous file is unchanged.";
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
@@ -17,31 +19,6 @@ namespace {
 // Large enough that the span file of a big triangle needs only a few dozen
 // writes, small enough not to matter beside the tables.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-
-// A temporary name is tried with this many counters before giving up; more
-// than a few only happen when stale temporaries of an earlier process with
-// the same id are lying about.
-constexpr int kTemporaryNameAttempts = 100;
-
-std::string DirectoryPart(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string BaseNamePart(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A hidden name beside the target that no other process and no other
-// StageFile of this process uses: the process id and a counter.
-std::string TemporaryName(const std::string& target, int counter)
-{
-    return DirectoryPart(target) + "." + BaseNamePart(target) + "." + std::to_string(getpid()) + "." +
-           std::to_string(counter);
-}
 
 // Why the target must be left alone, or nothing when it may be replaced.
 // A link is never replaced: whatever it points to was put there on purpose,
@@ -55,27 +32,12 @@ std::optional<std::string> ReasonToLeaveTarget(const std::string& target)
         return "is a symbolic link";
     if (S_ISDIR(status.st_mode))
         return std::strerror(EISDIR);
+    // A device, a FIFO or a socket is never replaced by a plain file.
+    if (!S_ISREG(status.st_mode))
+        return "is not a regular file";
     if (access(target.c_str(), W_OK) != 0)
         return std::strerror(errno);
     return std::nullopt;
-}
-
-// Puts the temporary in the target's place, whole or not at all. On ext4 a
-// rename over an existing file forces the new file's blocks out to disk at
-// once (its guard against empty files after a crash), which costs about a
-// millisecond per megabyte; exchanging the two names is just as atomic and
-// does not. The temporary's name then holds the old content, which goes.
-// Without an old file, or where the file system cannot exchange, a plain
-// rename does the job.
-bool MoveIntoPlace(const std::string& temporary, const std::string& target)
-{
-    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        unlink(temporary.c_str());
-        return true;
-    }
-    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
-        return false;
-    return rename(temporary.c_str(), target.c_str()) == 0;
 }
 
 // Writes all of [data, data + size); returns 0 or the reason it could not,
@@ -178,7 +140,8 @@ private:
 };
 
 StageFile::StageFile(std::string fileName)
-    : m_fileName(std::move(fileName))
+    : m_fileName(fileName)
+    , m_temporary(std::move(fileName))
     , m_buffer(new char[kBufferSize])
     , m_cursor(m_buffer.get())
     , m_end(m_buffer.get() + kBufferSize)
@@ -222,15 +185,17 @@ void StageFile::MakeRoom()
 
 void StageFile::HandOver()
 {
-    if (m_descriptor < 0) {
+    if (!m_temporary.Exists()) {
         // The first buffer is written here: a file that fits in one never
         // needs the thread.
         Flush();
         return;
     }
-    if (!m_writer) {
-        m_spareBuffer.reset(new char[kBufferSize]);
-        m_writer = std::make_unique<BackgroundWriter>(m_descriptor);
+    if (!m_writer && !m_writingInPlace)
+        StartBackgroundWriter();
+    if (m_writingInPlace) {
+        Flush();
+        return;
     }
     FinishBackgroundWrite();
     if (m_failure)
@@ -239,6 +204,21 @@ void StageFile::HandOver()
     std::swap(m_buffer, m_spareBuffer);
     m_cursor = m_buffer.get();
     m_end = m_buffer.get() + kBufferSize;
+}
+
+void StageFile::StartBackgroundWriter()
+{
+    // Without a thread (a process limit reached) or the memory for a second
+    // buffer, the file is written here, one buffer after the other, just as
+    // whole.
+    try {
+        m_spareBuffer.reset(new char[kBufferSize]);
+        m_writer = std::make_unique<BackgroundWriter>(m_temporary.Descriptor());
+    } catch (const std::system_error&) {
+        m_writingInPlace = true;
+    } catch (const std::bad_alloc&) {
+        m_writingInPlace = true;
+    }
 }
 
 void StageFile::FinishBackgroundWrite()
@@ -254,7 +234,7 @@ void StageFile::Flush()
     const char* start = m_buffer.get();
     const auto size = static_cast<std::size_t>(m_cursor - start);
     m_cursor = m_buffer.get();
-    if (m_descriptor < 0 && !OpenTemporary())
+    if (!m_temporary.Exists() && !OpenTemporary())
         return;
     WriteAll(start, size);
 }
@@ -265,29 +245,16 @@ bool StageFile::OpenTemporary()
         Fail(*reason);
         return false;
     }
-    for (int counter = 0; counter < kTemporaryNameAttempts; ++counter) {
-        std::string name = TemporaryName(m_fileName, counter);
-        int descriptor = -1;
-        do {
-            // 0666 lets the umask decide, so the file ends up with the
-            // permissions any new file of the user gets.
-            descriptor = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        } while (descriptor < 0 && errno == EINTR);
-        if (descriptor >= 0) {
-            m_descriptor = descriptor;
-            m_temporaryName = std::move(name);
-            return true;
-        }
-        if (errno != EEXIST)
-            break;
+    if (const int error = m_temporary.Create(); error != 0) {
+        Fail(std::strerror(error));
+        return false;
     }
-    Fail(std::strerror(errno));
-    return false;
+    return true;
 }
 
 void StageFile::WriteAll(const char* data, std::size_t size)
 {
-    if (const int error = WriteWhole(m_descriptor, data, size); error != 0)
+    if (const int error = WriteWhole(m_temporary.Descriptor(), data, size); error != 0)
         Fail(std::strerror(error));
 }
 
@@ -302,14 +269,7 @@ void StageFile::CloseAndRemoveTemporary()
 {
     // The writer's thread must be done with the descriptor first.
     m_writer.reset();
-    if (m_descriptor >= 0) {
-        close(m_descriptor);
-        m_descriptor = -1;
-    }
-    if (!m_temporaryName.empty()) {
-        unlink(m_temporaryName.c_str());
-        m_temporaryName.clear();
-    }
+    m_temporary.Discard();
 }
 
 std::optional<FileError> StageFile::Commit()
@@ -335,16 +295,9 @@ std::optional<FileError> StageFile::Commit()
     // No fsync: moving the temporary into place is what makes the
     // replacement whole, and the files are inspected right away, not kept
     // through a power cut.
-    const int descriptor = m_descriptor;
-    m_descriptor = -1;
-    if (close(descriptor) != 0) {
-        Fail(std::strerror(errno));
+    if (const int error = m_temporary.MoveIntoPlace(); error != 0) {
+        Fail(std::strerror(error));
         return m_failure;
     }
-    if (!MoveIntoPlace(m_temporaryName, m_fileName)) {
-        Fail(std::strerror(errno));
-        return m_failure;
-    }
-    m_temporaryName.clear();
     return std::nullopt;
 }

@@ -1,12 +1,13 @@
 // A stage file that is replaced whole or not at all. Text is collected in a
 // large buffer and written to a temporary file beside the target; Commit()
-// renames it over the old file. Any failure leaves the old file as it was
+// puts it in the old file's place. Any failure leaves the old file as it was
 // and removes the temporary. A file of more than one buffer is written by a
 // thread of its own, one full buffer at a time, while the next is filled.
 #pragma once
 
 #include "NumberText.h"
 #include "StageFault.h"
+#include "StageTemporary.h"
 
 #include <cstdint>
 #include <cstring>
@@ -55,6 +56,7 @@ private:
     void AppendSlow(std::string_view text);
     void MakeRoom();              // hands over (or, after a failure, discards) the buffer
     void HandOver();
+    void StartBackgroundWriter();
     void FinishBackgroundWrite();
     void Flush();
     bool OpenTemporary();
@@ -63,14 +65,14 @@ private:
     void CloseAndRemoveTemporary();
 
     std::string m_fileName;
-    std::string m_temporaryName;  // empty until the temporary exists
-    int m_descriptor = -1;
+    StageTemporary m_temporary;
     bool m_finished = false;      // Commit() has run; later text is dropped
     std::optional<FileError> m_failure;
     std::unique_ptr<char[]> m_buffer;
     std::unique_ptr<char[]> m_spareBuffer;     // the one being written meanwhile
     std::unique_ptr<BackgroundWriter> m_writer;  // from the second buffer on
     StageTextSink m_sink;                        // empty: the text goes to the file
+    bool m_writingInPlace = false;               // no thread could be had
     char* m_cursor = nullptr;
     char* m_end = nullptr;
 };

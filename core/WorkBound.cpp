@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -98,5 +99,17 @@ std::optional<SceneRefusal> CheckSpanBound()
     if (needed > kMaxSpanEntries)
         return SceneRefusal{"The triangle needs " + IntText(needed) + " span entries; the limit is "
             + IntText(kMaxSpanEntries) + "."};
+    return std::nullopt;
+}
+
+std::optional<SceneRefusal> ReserveSpanTable()
+{
+    const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
+    try {
+        // Entry 0 is never used but is there.
+        g_spans.reserve(static_cast<std::size_t>(needed) + 1);
+    } catch (const std::bad_alloc&) {
+        return SceneRefusal{"There is not enough memory for " + IntText(needed) + " span entries."};
+    }
     return std::nullopt;
 }

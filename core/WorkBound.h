@@ -34,3 +34,9 @@ std::optional<SceneRefusal> CheckOutlineBound();
 // Refuses an ordered outline whose spans would exceed kMaxSpanEntries.
 // Reads g_outline and g_outlineCount.
 std::optional<SceneRefusal> CheckSpanBound();
+
+// Makes room in g_spans for every span of the ordered outline before any
+// entry is written, so that shading cannot run out of memory half-way;
+// refuses the scene when the memory cannot be had. Changes no entry of any
+// table. Reads g_outline and g_outlineCount.
+std::optional<SceneRefusal> ReserveSpanTable();

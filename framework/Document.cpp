@@ -42,6 +42,7 @@ bool CDocument::OnNewDocument()
     DeleteContents();
     m_strPathName.clear();
     SetModifiedFlag(false);
+    m_readFromItsFile = false;
     return true;
 }
 

@@ -55,7 +55,8 @@ public:
     // False when the user cancelled or the file could not be written.
     bool DoSave(const QString& pathName, bool replace = true);
     // Saves to the document's own file while it exists and may be written;
-    // otherwise asks for a name.
+    // otherwise asks for a name. A document read from its file and not
+    // changed since holds what the file holds, so the file is left as it is.
     bool DoFileSave();
 
     // Tells the user, in the file-error message box, why the file could not
@@ -79,6 +80,7 @@ private:
     QString m_strTitle;
     QString m_strPathName;
     bool m_bModified = false;
+    bool m_readFromItsFile = false;  // the document's file was read, not written, by it
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_views;
 };

@@ -41,6 +41,7 @@ bool CDocument::OnOpenDocument(const QString& pathName)
     Serialize(archive);
     archive.Close();
     SetModifiedFlag(false);
+    m_readFromItsFile = true;
     return true;
 }
 
@@ -74,6 +75,10 @@ bool CDocument::DoFileSave()
     // the user is asked for a name, as for a document never saved.
     if (m_strPathName.isEmpty() || !file.exists() || !file.isWritable())
         return DoSave(QString());
+    // Writing it again could only lose what the file holds beyond what the
+    // document kept of it (this program's documents keep nothing).
+    if (m_readFromItsFile && !IsModified())
+        return true;
     return DoSave(m_strPathName);
 }
 
@@ -98,7 +103,9 @@ bool CDocument::DoSave(const QString& pathName, bool replace)
     }
     if (!OnSaveDocument(newName))
         return false;
-    if (replace)
+    if (replace) {
         SetPathName(newName);
+        m_readFromItsFile = false;
+    }
     return true;
 }

@@ -164,6 +164,8 @@ void CTintraxView::OnSencenje()
     CommandReport report;
     MakePens(true);
     report.refusal = CheckSpanBound();
+    if (!report.refusal.has_value())
+        report.refusal = ReserveSpanTable();
     if (report.refusal.has_value()) {
         report.refusalConsequence = "No span was built, \"koncni.out\" was not written and the picture was left as it is.";
     } else {

@@ -16,7 +16,9 @@
 #include <functional>
 #include <string>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -74,6 +76,18 @@ void ExpectRefusedAndUntouched(const FaultCase& fault)
         EXPECT_EQ(error->reason, fault.reason);
         EXPECT_EQ(SnapshotOf(directory.Path()), before);
     }
+}
+
+// Leaves a socket file at `path`, as a server that ended without removing
+// it does.
+void BindSocket(const char* path)
+{
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socketDescriptor);
 }
 
 std::string ReasonOf(int error)
@@ -193,6 +207,9 @@ TEST(StageFileFaults, LeavesEverythingAsItWasWhenTheTargetCannotBeReplaced)
          "is a symbolic link"},
         {"a link to nowhere in its place", "koncni.out", [] { fs::create_symlink("nowhere.txt", "koncni.out"); },
          "is a symbolic link"},
+        {"a FIFO in its place", "koncni.out", [] { ASSERT_EQ(mkfifo("koncni.out", 0666), 0); },
+         "is not a regular file"},
+        {"a socket in its place", "koncni.out", [] { BindSocket("koncni.out"); }, "is not a regular file"},
         {"a missing directory", "missing/koncni.out", [] {}, "No such file or directory"},
         {"a file where its directory should be", "plain/koncni.out", [] { WriteText("plain", "plain\n"); },
          "Not a directory"},

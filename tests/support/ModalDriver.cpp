@@ -49,7 +49,7 @@ void ModalDriver::AnswerMessageBox()
     if (box == nullptr || !box->isVisible())
         return;
     m_messages.push_back({box->windowTitle(), box->text()});
-    QAbstractButton* answer = box->button(QMessageBox::Yes);
+    QAbstractButton* answer = box->button(m_answer);
     if (answer == nullptr)
         answer = box->defaultButton();
     if (answer != nullptr)

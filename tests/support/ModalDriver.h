@@ -3,6 +3,7 @@
 // in timers that fire inside the window's own modal loop.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
     // active modal window.
     void WhenDialogOpens(Steps steps);
 
+    // From now on a box that asks is answered with `button` in place of Yes.
+    void AnswerQuestionsWith(QMessageBox::StandardButton button) { m_answer = button; }
+
     const std::vector<ShownMessage>& Messages() const { return m_messages; }
 
 private:
@@ -47,4 +51,5 @@ private:
 
     std::unique_ptr<QObject> m_timers;
     std::vector<ShownMessage> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 };

@@ -1,0 +1,57 @@
+#include "LimitedRun.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <grp.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRunTimeoutMilliseconds = 60'000;
+
+// Runs in the child between fork and exec: system calls only. The user
+// changes first, so that a limit on the user's processes binds the new
+// user; a failure ends the child with a status no run of the program has.
+void ApplyInChild(const RunConditions& conditions)
+{
+    constexpr int kCouldNotApply = 125;
+    if (conditions.asUser.has_value()) {
+        const unsigned id = *conditions.asUser;
+        if (setgroups(0, nullptr) != 0 || setresgid(id, id, id) != 0 || setresuid(id, id, id) != 0)
+            _exit(kCouldNotApply);
+    }
+    if (conditions.limit.has_value()) {
+        const rlimit limit{conditions.limit->value, conditions.limit->value};
+        if (setrlimit(conditions.limit->resource, &limit) != 0)
+            _exit(kCouldNotApply);
+    }
+}
+
+}  // namespace
+
+ProgramRun RunProgramUnder(const RunConditions& conditions, const QStringList& arguments,
+    const std::filesystem::path& directory)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QString::fromStdString(directory.string()));
+    if (!conditions.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(conditions.standardOutputFile);
+    process.setChildProcessModifier([&conditions] { ApplyInChild(conditions); });
+    process.start(TINTRAX_EXECUTABLE, arguments);
+    if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    ProgramRun run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}

@@ -1,0 +1,120 @@
+// The render mode under the limits a shell's "ulimit" sets: a file-size
+// limit, a limit on the user's processes (so no thread can be started) and
+// a limit on the address space. Each must be told, or worked around,
+// without losing a file or leaving a temporary behind.
+#include "DirectorySnapshot.h"
+#include "FileText.h"
+#include "LimitedRun.h"
+#include "PermissionUser.h"
+#include "ProgramRun.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A triangle over a full-HD client area: its span file is about 39 MB.
+const QStringList kFullHdScene{"--render", "--vertices", "960,0,0,0,1079,0,1919,1079,0", "--light", "960,540,400",
+    "--size", "1920x1080"};
+
+const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
+
+const char kOlderSpans[] = "older content of koncni.out";
+
+class ResourceLimits : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_reference = TestDirectory() / "reference";
+        m_work = TestDirectory() / "work";
+        fs::create_directory(m_reference);
+        fs::create_directory(m_work);
+        std::ofstream(m_work / "koncni.out") << kOlderSpans;
+    }
+
+    void MakeReference(const QStringList& arguments)
+    {
+        const ProgramRun run = RunProgram(arguments, m_reference);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    }
+
+    // The work directory holds the reference's files except the span file,
+    // which kept its older content, and nothing else.
+    void ExpectAllButTheSpanFileWritten() const
+    {
+        DirectorySnapshot expected;
+        for (const char* file : {"Tintrax.out", "int1.out", "test.out", "tintrax.png"})
+            expected[file] = FileEntry(ReadFileText(m_reference / file));
+        expected["koncni.out"] = FileEntry(kOlderSpans);
+        EXPECT_EQ(SnapshotOf(m_work), expected);
+    }
+
+    fs::path m_reference;
+    fs::path m_work;
+};
+
+TEST_F(ResourceLimits, AFileSizeLimitFailsTheWriteWithTheSystemsReason)
+{
+    MakeReference(kFullHdScene);
+    constexpr rlim_t kEightMegabytes = rlim_t{8} << 20;
+    ASSERT_GT(fs::file_size(m_reference / "koncni.out"), kEightMegabytes);
+
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_FSIZE, kEightMegabytes}, {}, {}}, kFullHdScene, m_work);
+
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Could not write \"koncni.out\": File too large. The previous file is unchanged."))
+        << run.err.toStdString();
+    ExpectAllButTheSpanFileWritten();
+}
+
+TEST_F(ResourceLimits, WithoutAThreadTheSpanFileIsStillWrittenWhole)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the leak checker needs a thread of its own at the end of the run";
+#endif
+    MakeReference(kFullHdScene);
+    // Root's processes are not counted against the limit; another user's
+    // are.
+    const std::optional<unsigned> user = UserBoundByPermissions();
+    if (user.has_value()) {
+        fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (const auto why = HandToUserBoundByPermissions(m_work))
+            GTEST_SKIP() << why->toStdString();
+    }
+
+    // The process itself is the one process its user may have: no thread
+    // can start.
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_NPROC, 1}, user, {}}, kFullHdScene, m_work);
+
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadFileText(m_work / "koncni.out"), ReadFileText(m_reference / "koncni.out"));
+    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFiles) + 1) << "a temporary was left behind";
+}
+
+TEST_F(ResourceLimits, ASpanTableBeyondTheMemoryIsRefusedAndChangesNothing)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    // About 16 million span pixels, just within the span limit: 390 MB of
+    // table where the process may have 400 MB in all.
+    const QStringList bigScene{"--render", "--vertices", "0,0,0,0,5700,0,5700,5700,0", "--size", "5800x5800"};
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_AS, rlim_t{400'000} << 10}, {}, {}}, bigScene, m_work);
+
+    EXPECT_EQ(run.status, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("There is not enough memory for 16247849 span entries. No span was built, "
+                                 "\"koncni.out\" was not written and the picture was left as it is."))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Files written: Tintrax.out, int1.out, test.out\n")) << run.out.toStdString();
+    const DirectorySnapshot after = SnapshotOf(m_work);
+    EXPECT_EQ(after.size(), std::size(kStageFiles)) << "a temporary or a picture was left";
+    EXPECT_EQ(ReadFileText(m_work / "koncni.out"), kOlderSpans);
+}
+
+}  // namespace

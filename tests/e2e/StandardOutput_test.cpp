@@ -1,0 +1,80 @@
+// What the render mode does with standard output: the picture goes there
+// when its name is "-" (and the summary then goes to standard error), and
+// a standard output that takes nothing (/dev/full) is told and fails the
+// run, with the work itself done.
+#include "DirectorySnapshot.h"
+#include "FileText.h"
+#include "LimitedRun.h"
+#include "ProgramRun.h"
+#include "QtTestSupport.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
+
+constexpr int kWriteFailed = 1;
+
+class StandardOutput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_reference = TestDirectory() / "reference";
+        m_work = TestDirectory() / "work";
+        fs::create_directory(m_reference);
+        fs::create_directory(m_work);
+        m_referenceRun = RunProgram({"--render"}, m_reference);
+        ASSERT_EQ(m_referenceRun.status, 0);
+    }
+
+    void ExpectTheStageFilesWritten() const
+    {
+        for (const char* file : kStageFiles)
+            EXPECT_EQ(ReadFileText(m_work / file), ReadFileText(m_reference / file)) << file;
+    }
+
+    fs::path m_reference;
+    fs::path m_work;
+    ProgramRun m_referenceRun;
+};
+
+TEST_F(StandardOutput, APictureNamedDashGoesThereAndTheSummaryToStandardError)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(m_work.string()));
+    process.start(TINTRAX_EXECUTABLE, {"--render", "--png", "-"});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().toStdString() == ReadFileText(m_reference / "tintrax.png"))
+        << "standard output is not the picture";
+    QString expectedSummary = m_referenceRun.out;
+    expectedSummary.replace("tintrax.png", "standard output");
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), expectedSummary);
+    ExpectTheStageFilesWritten();
+    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFiles)) << "a file named \"-\" or a picture was written";
+}
+
+TEST_F(StandardOutput, AFullStandardOutputIsToldAndFailsTheRun)
+{
+    for (const QStringList& arguments : {QStringList{"--render"}, QStringList{"--render", "--help"},
+             QStringList{"--render", "--png", "-"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = RunProgramUnder({{}, {}, "/dev/full"}, arguments, m_work);
+
+        EXPECT_EQ(run.status, kWriteFailed) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("standard output: No space left on device.")) << run.err.toStdString();
+    }
+    ExpectTheStageFilesWritten();
+    EXPECT_EQ(ReadFileText(m_work / "tintrax.png"), ReadFileText(m_reference / "tintrax.png"));
+}
+
+}  // namespace
