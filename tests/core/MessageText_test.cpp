@@ -58,7 +58,7 @@ TEST(QuotedForMessage, AStageFileIsNamedByItsWholeFullPath)
     const std::string deep = "/" + std::string(200, 'd') + "/koncni.out";
     const FileError error{deep, "No space left on device"};
     EXPECT_EQ(error.Message(true), "Could not write \"" + deep + "\": No space left on device. The previous file is unchanged.");
-    EXPECT_NE(error.Message(false).find("(211 bytes)"), std::string::npos) << error.Message(false);
+    EXPECT_NE(error.Message(false).find("(212 bytes)"), std::string::npos) << error.Message(false);
 }
 
 }  // namespace
