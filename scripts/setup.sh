@@ -8,6 +8,7 @@ tintrax_packages=(
     cmake ninja-build g++ pkg-config locales
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core fonts-liberation2
+    libspng-dev
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils x11-apps imagemagick
     time util-linux
