@@ -195,6 +195,8 @@ void CTintraxView::OnDraw(CDC* pDC)
 
 void CTintraxView::Report(const CommandReport& report)
 {
+    // The trace of the command comes before what the report says.
+    AfxDump().Flush();
     if (report.IsEmpty())
         return;
     if (m_reportHandler) {
