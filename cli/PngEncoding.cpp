@@ -13,35 +13,50 @@ namespace {
 
 constexpr std::size_t kPaletteSize = 256;
 
-// The picture as palette indices, one byte a pixel, rows without padding.
-struct IndexedImage {
-    std::vector<std::uint8_t> indices;
-    spng_plte palette{};
-};
-
 // Gives each colour its palette index in the order the colours are met. An
 // open-addressed table four times the palette's size keeps probes short.
 class PaletteBuilder {
 public:
     PaletteBuilder() { m_keys.fill(kEmpty); }
 
+    const spng_plte& Palette() const { return m_palette; }
+
     // The colour's index, or nothing once a 257th colour turns up.
-    std::optional<std::uint8_t> IndexOf(std::uint32_t rgb, spng_plte& palette)
+    std::optional<std::uint8_t> IndexOf(std::uint32_t rgb)
     {
         for (std::size_t slot = Hash(rgb);; slot = (slot + 1) % kSlots) {
             if (m_keys[slot] == rgb)
                 return m_values[slot];
             if (m_keys[slot] != kEmpty)
                 continue;
-            if (palette.n_entries == kPaletteSize)
+            if (m_palette.n_entries == kPaletteSize)
                 return std::nullopt;
-            const auto index = static_cast<std::uint8_t>(palette.n_entries++);
-            palette.entries[index] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            const auto index = static_cast<std::uint8_t>(m_palette.n_entries++);
+            m_palette.entries[index] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                 static_cast<std::uint8_t>(rgb), 0};
             m_keys[slot] = rgb;
             m_values[slot] = index;
             return index;
         }
+    }
+
+    // Indexes one row into `out`; false on a 257th colour. Neighbouring
+    // pixels are mostly the same colour, so the last colour found is tried
+    // before the table.
+    bool IndexRow(const QRgb* row, std::size_t width, std::uint8_t* out)
+    {
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t rgb = row[x] & 0xFFFFFFu;
+            if (rgb != m_lastColour) {
+                const std::optional<std::uint8_t> index = IndexOf(rgb);
+                if (!index.has_value())
+                    return false;
+                m_lastColour = rgb;
+                m_lastIndex = *index;
+            }
+            out[x] = m_lastIndex;
+        }
+        return true;
     }
 
 private:
@@ -53,55 +68,33 @@ private:
 
     std::array<std::uint32_t, kSlots> m_keys;
     std::array<std::uint8_t, kSlots> m_values{};
+    spng_plte m_palette{};
+    std::uint32_t m_lastColour = kEmpty;
+    std::uint8_t m_lastIndex = 0;
 };
 
-// The image in palette form, or nothing when it has more than 256 colours.
-// Neighbouring pixels are mostly the same colour, so the last colour found
-// is tried before the table.
-std::optional<IndexedImage> ToIndexed(const QImage& image)
+// The palette of the whole image, or nothing when it has more than 256
+// colours. Indexing every row once finds every colour; the rows themselves
+// are indexed again as they are encoded, so no indexed copy of the whole
+// picture is kept.
+std::optional<PaletteBuilder> FindPalette(const QImage& image)
 {
     const auto width = static_cast<std::size_t>(image.width());
-    const auto height = static_cast<std::size_t>(image.height());
-    IndexedImage indexed;
-    indexed.indices.resize(width * height);
+    std::vector<std::uint8_t> row(width);
     PaletteBuilder builder;
-    std::uint32_t lastColour = 0;
-    std::uint8_t lastIndex = 0;
-    bool haveLast = false;
-    std::uint8_t* out = indexed.indices.data();
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t rgb = row[x] & 0xFFFFFFu;
-            if (!haveLast || rgb != lastColour) {
-                const std::optional<std::uint8_t> index = builder.IndexOf(rgb, indexed.palette);
-                if (!index.has_value())
-                    return std::nullopt;
-                lastColour = rgb;
-                lastIndex = *index;
-                haveLast = true;
-            }
-            *out++ = lastIndex;
-        }
-    }
-    return indexed;
+    for (int y = 0; y < image.height(); ++y)
+        if (!builder.IndexRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, row.data()))
+            return std::nullopt;
+    return builder;
 }
 
-// The image as 8-bit red, green and blue triples, rows without padding.
-std::vector<std::uint8_t> ToRgb(const QImage& image)
+void RgbRow(const QRgb* row, std::size_t width, std::uint8_t* out)
 {
-    const auto width = static_cast<std::size_t>(image.width());
-    std::vector<std::uint8_t> rgb(3 * width * static_cast<std::size_t>(image.height()));
-    std::uint8_t* out = rgb.data();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (std::size_t x = 0; x < width; ++x) {
-            *out++ = static_cast<std::uint8_t>(qRed(row[x]));
-            *out++ = static_cast<std::uint8_t>(qGreen(row[x]));
-            *out++ = static_cast<std::uint8_t>(qBlue(row[x]));
-        }
+    for (std::size_t x = 0; x < width; ++x) {
+        *out++ = static_cast<std::uint8_t>(qRed(row[x]));
+        *out++ = static_cast<std::uint8_t>(qGreen(row[x]));
+        *out++ = static_cast<std::uint8_t>(qBlue(row[x]));
     }
-    return rgb;
 }
 
 int AppendToFile(spng_ctx*, void* user, void* bytes, std::size_t length)
@@ -130,30 +123,45 @@ bool ChooseCompression(spng_ctx* context, bool indexed)
         && spng_set_option(context, SPNG_FILTER_CHOICE, indexed ? SPNG_FILTER_CHOICE_NONE : SPNG_FILTER_CHOICE_SUB) == 0;
 }
 
-std::optional<std::vector<std::uint8_t>> Encode(const QImage& image, const IndexedImage* indexed,
-    const std::vector<std::uint8_t>& rgb)
+// Writes the header (and the palette, if any) and readies the encoder for
+// the rows.
+bool StartImage(spng_ctx* context, const QImage& image, PaletteBuilder* palette, std::vector<std::uint8_t>& file)
 {
-    const EncoderContext context(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
-    if (context == nullptr)
-        return std::nullopt;
-    std::vector<std::uint8_t> file;
     spng_ihdr header{};
     header.width = static_cast<std::uint32_t>(image.width());
     header.height = static_cast<std::uint32_t>(image.height());
     header.bit_depth = 8;
-    header.color_type = indexed != nullptr ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR;
-    const std::vector<std::uint8_t>& pixels = indexed != nullptr ? indexed->indices : rgb;
-    if (spng_set_png_stream(context.get(), AppendToFile, &file) != 0 || !ChooseCompression(context.get(), indexed != nullptr)
-        || spng_set_ihdr(context.get(), &header) != 0)
+    header.color_type = palette != nullptr ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR;
+    if (spng_set_png_stream(context, AppendToFile, &file) != 0 || !ChooseCompression(context, palette != nullptr)
+        || spng_set_ihdr(context, &header) != 0)
+        return false;
+    if (palette != nullptr) {
+        spng_plte entries = palette->Palette();
+        if (spng_set_plte(context, &entries) != 0)
+            return false;
+    }
+    return spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> Encode(const QImage& image, std::optional<PaletteBuilder>& palette)
+{
+    const EncoderContext context(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
+    std::vector<std::uint8_t> file;
+    if (context == nullptr || !StartImage(context.get(), image, palette ? &*palette : nullptr, file))
         return std::nullopt;
-    spng_plte palette{};
-    if (indexed != nullptr) {
-        palette = indexed->palette;
-        if (spng_set_plte(context.get(), &palette) != 0)
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<std::uint8_t> row(palette ? width : 3 * width);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (palette)
+            palette->IndexRow(pixels, width, row.data());
+        else
+            RgbRow(pixels, width, row.data());
+        // The last row finishes the image and says so.
+        const int status = spng_encode_row(context.get(), row.data(), row.size());
+        if (status != 0 && !(status == SPNG_EOI && y == image.height() - 1))
             return std::nullopt;
     }
-    if (spng_encode_image(context.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
-        return std::nullopt;
     return file;
 }
 
@@ -168,9 +176,8 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const QImage& image)
             image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
         if (opaque.isNull())
             return std::nullopt;
-        if (const std::optional<IndexedImage> indexed = ToIndexed(opaque))
-            return Encode(opaque, &*indexed, {});
-        return Encode(opaque, nullptr, ToRgb(opaque));
+        std::optional<PaletteBuilder> palette = FindPalette(opaque);
+        return Encode(opaque, palette);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
