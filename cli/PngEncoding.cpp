@@ -6,12 +6,30 @@
 #include <zlib.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <new>
 
 namespace {
 
 constexpr std::size_t kPaletteSize = 256;
+
+// Where the run of `colour` that goes on at x ends. Eight pixels are
+// compared at a time, which the compiler does in vector registers.
+std::size_t RunEnd(const QRgb* row, std::size_t x, std::size_t width, QRgb colour)
+{
+    constexpr std::size_t kBlock = 8;
+    for (; x + kBlock <= width; x += kBlock) {
+        QRgb differs = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            differs |= row[x + k] ^ colour;
+        if (differs != 0)
+            break;
+    }
+    while (x < width && row[x] == colour)
+        ++x;
+    return x;
+}
 
 // Gives each colour its palette index in the order the colours are met. An
 // open-addressed table four times the palette's size keeps probes short.
@@ -40,21 +58,20 @@ public:
         }
     }
 
-    // Indexes one row into `out`; false on a 257th colour. Neighbouring
-    // pixels are mostly the same colour, so the last colour found is tried
-    // before the table.
+    // Indexes one row into `out` (when not null); false on a 257th colour.
+    // The row is taken a run of one colour at a time: the shaded pictures
+    // are runs of tens of pixels and rows of background.
     bool IndexRow(const QRgb* row, std::size_t width, std::uint8_t* out)
     {
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t rgb = row[x] & 0xFFFFFFu;
-            if (rgb != m_lastColour) {
-                const std::optional<std::uint8_t> index = IndexOf(rgb);
-                if (!index.has_value())
-                    return false;
-                m_lastColour = rgb;
-                m_lastIndex = *index;
-            }
-            out[x] = m_lastIndex;
+        for (std::size_t x = 0; x < width;) {
+            const QRgb colour = row[x];
+            const std::optional<std::uint8_t> index = IndexOf(colour & 0xFFFFFFu);
+            if (!index.has_value())
+                return false;
+            const std::size_t end = RunEnd(row, x + 1, width, colour);
+            if (out != nullptr)
+                std::memset(out + x, *index, end - x);
+            x = end;
         }
         return true;
     }
@@ -69,8 +86,6 @@ private:
     std::array<std::uint32_t, kSlots> m_keys;
     std::array<std::uint8_t, kSlots> m_values{};
     spng_plte m_palette{};
-    std::uint32_t m_lastColour = kEmpty;
-    std::uint8_t m_lastIndex = 0;
 };
 
 // The palette of the whole image, or nothing when it has more than 256
@@ -80,10 +95,9 @@ private:
 std::optional<PaletteBuilder> FindPalette(const QImage& image)
 {
     const auto width = static_cast<std::size_t>(image.width());
-    std::vector<std::uint8_t> row(width);
     PaletteBuilder builder;
     for (int y = 0; y < image.height(); ++y)
-        if (!builder.IndexRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, row.data()))
+        if (!builder.IndexRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, nullptr))
             return std::nullopt;
     return builder;
 }
