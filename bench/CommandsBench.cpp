@@ -4,6 +4,7 @@
 #include "BenchScene.h"
 #include "BenchWindow.h"
 #include "DC.h"
+#include "DumpContext.h"
 #include "FrameWnd.h"
 #include "OutlineTracer.h"
 #include "PlotPointWithPainter.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -100,6 +102,26 @@ void BM_Commands(benchmark::State& state, const BenchScene& scene)
     });
 }
 
+// The two commands with the trace on, written into a file that each run
+// starts afresh, as "TINTRAX_DUMP=1 tintrax 2>trace" would write it.
+void BM_CommandsTraced(benchmark::State& state, const BenchScene& scene)
+{
+    const char* const traceName = "trace.txt";
+    MeasureCommands(state, scene, [traceName](BenchWindow& window) {
+        std::FILE* trace = std::fopen(traceName, "w");
+        if (trace == nullptr)
+            return false;
+        AfxDump().SetFile(trace);
+        AfxDump().SetEnabled(true);
+        window.Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
+        window.Frame().OnCommand(ID_SENCENJE);
+        AfxDump().SetEnabled(false);
+        AfxDump().SetFile(stderr);
+        return std::fclose(trace) == 0;
+    });
+    std::remove(traceName);
+}
+
 void BM_CommandsLiteral(benchmark::State& state, const BenchScene& scene)
 {
     MeasureCommands(state, scene, [](BenchWindow& window) {
@@ -112,5 +134,6 @@ void BM_CommandsLiteral(benchmark::State& state, const BenchScene& scene)
 
 BENCHMARK_CAPTURE(BM_Commands, default, kDefaultScene)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Commands, fullhd, kFullHdScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandsTraced, fullhd, kFullHdScene)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CommandsLiteral, default, kDefaultScene)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CommandsLiteral, fullhd, kFullHdScene)->Unit(benchmark::kMillisecond);

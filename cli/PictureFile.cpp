@@ -2,10 +2,8 @@
 
 #include "MessageText.h"
 #include "PictureTarget.h"
+#include "PngEncoding.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <QSaveFile>
 
 namespace {
@@ -26,18 +24,17 @@ std::optional<std::string> SavePicture(const QImage& image, const std::string& p
     // write that fails only when the buffer is flushed at commit (a full
     // file system) goes unnoticed there, and an empty file would replace
     // the old one.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    const std::optional<std::vector<std::uint8_t>> encoded = EncodePng(image);
+    if (!encoded.has_value())
         return CouldNotWrite(path, "the picture could not be encoded");
     if (IsStandardOutputName(path))
-        return WriteToStandardOutput(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        return WriteToStandardOutput(reinterpret_cast<const char*>(encoded->data()), encoded->size());
+    const auto size = static_cast<qint64>(encoded->size());
 
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CouldNotWrite(path, file.errorString().toStdString());
-    if (file.write(encoded) != encoded.size()) {
+    if (file.write(reinterpret_cast<const char*>(encoded->data()), size) != size) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         return CouldNotWrite(path, reason);

@@ -178,6 +178,10 @@ int Render(CTintraxApp& app, const RenderOptions& options)
                   << options.height << " pixels.\n";
         return kRenderWriteFailed;
     }
+    // Nobody sees the offscreen window, and a hidden window's redraws skip
+    // copying the whole client area to Qt's backing store. The commands
+    // paint the view's surface as before, and the pictures come from there.
+    frame->ShowWindow(SW_HIDE);
 
     *g_input = options.input;
     CopyRecordIntoScene(*g_input);

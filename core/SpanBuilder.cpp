@@ -1,5 +1,6 @@
 #include "SpanBuilder.h"
 
+#include "HugePages.h"
 #include "SpanLayout.h"
 #include "StageFile.h"
 #include "StageFileNames.h"
@@ -138,7 +139,12 @@ void FillSpans(const std::vector<ScanPoint>& outline)
     // never written. Every entry from 1 on is written whole, so its z (and
     // edge) is 0 where the pair does not supply one.
     const std::int64_t entries = SpanEntriesNeeded(outline, g_outlineCount);
-    g_spans.resize(static_cast<std::size_t>(entries) + 1);
+    const auto size = static_cast<std::size_t>(entries) + 1;
+    if (size > g_spans.capacity()) {
+        g_spans.reserve(size);
+        AdviseHugePages(g_spans.data(), size * sizeof(ScanPoint));
+    }
+    g_spans.resize(size);
 
     const std::int64_t n = UsableOutlineCount(outline, g_outlineCount);
     std::int64_t k = 0;

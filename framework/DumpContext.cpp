@@ -20,21 +20,15 @@ CDumpContext::CDumpContext(std::FILE* file)
 {
 }
 
-CDumpContext& CDumpContext::operator<<(const char* text)
+CDumpContext::~CDumpContext()
 {
-    if (m_enabled)
-        std::fputs(text, m_file);
-    return *this;
+    Flush();
 }
 
-CDumpContext& CDumpContext::operator<<(std::int64_t value)
+void CDumpContext::SetFile(std::FILE* file)
 {
-    if (!m_enabled)
-        return *this;
-    char text[24];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    std::fwrite(text, 1, static_cast<std::size_t>(result.ptr - text), m_file);
-    return *this;
+    Flush();
+    m_file = file;
 }
 
 CDumpContext& CDumpContext::operator<<(const void* address)
@@ -43,11 +37,31 @@ CDumpContext& CDumpContext::operator<<(const void* address)
         return *this;
     char text[24] = "0x";
     const auto result = std::to_chars(text + 2, text + sizeof text, reinterpret_cast<std::uintptr_t>(address), 16);
-    std::fwrite(text, 1, static_cast<std::size_t>(result.ptr - text), m_file);
+    Append({text, static_cast<std::size_t>(result.ptr - text)});
     return *this;
+}
+
+void CDumpContext::AppendBeyondBuffer(std::string_view text)
+{
+    WriteBuffered();
+    // A text longer than the whole buffer goes out as it is.
+    if (text.size() > m_buffer.size()) {
+        std::fwrite(text.data(), 1, text.size(), m_file);
+        return;
+    }
+    std::memcpy(m_buffer.data(), text.data(), text.size());
+    m_used = text.size();
+}
+
+void CDumpContext::WriteBuffered()
+{
+    if (m_used != 0)
+        std::fwrite(m_buffer.data(), 1, m_used, m_file);
+    m_used = 0;
 }
 
 void CDumpContext::Flush()
 {
+    WriteBuffered();
     std::fflush(m_file);
 }

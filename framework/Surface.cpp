@@ -3,6 +3,37 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <cstdlib>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
+
+// A client area of full-HD size is 8 MiB of pixels: some 2,000 ordinary
+// pages, each faulted in by the first erase, against four huge pages. So a
+// large surface gets memory of its own, aligned to and advised for huge
+// pages; a small one, or one the system will not align, is Qt's own.
+QImage NewSurfaceImage(int width, int height)
+{
+    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
+    const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
+    if (width <= 0 || height <= 0 || bytes < kHugePageSize)
+        return QImage(width, height, QImage::Format_RGB32);
+    const std::size_t rounded = (bytes + kHugePageSize - 1) / kHugePageSize * kHugePageSize;
+    void* pixels = std::aligned_alloc(kHugePageSize, rounded);
+    if (pixels == nullptr)
+        return QImage(width, height, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine),
+        QImage::Format_RGB32, [](void* block) { std::free(block); }, pixels);
+}
+
+}  // namespace
+
 Surface::Surface(QWidget* widget)
     : m_widget(widget)
 {
@@ -10,7 +41,7 @@ Surface::Surface(QWidget* widget)
 
 void Surface::Resize(int width, int height)
 {
-    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image = NewSurfaceImage(width, height);
     TakePixels();
     Erase();
 }

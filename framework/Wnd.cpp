@@ -1,5 +1,7 @@
 #include "Wnd.h"
 
+#include "DumpContext.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -63,6 +65,8 @@ bool CWnd::OnCommand(unsigned nID)
     if (!OnCmdMsg(nID, CmdMode::Probe))
         return false;
     OnCmdMsg(nID, CmdMode::Execute);
+    // The trace is buffered; a command's lines are out once it returns.
+    AfxDump().Flush();
     return true;
 }
 

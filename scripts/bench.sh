@@ -2,15 +2,16 @@
 # Builds the Release tree and runs tintrax_bench pinned to two cores, the
 # machine kind the performance targets are set for, with repetitions. Prints
 # the median of every benchmark as a table, checks the targets against the
-# medians, and measures the peak memory of "tintrax --render" on the full-HD
-# scene beside the same window with nothing to shade. Exits non-zero when a
-# target is missed.
+# medians, times the whole "tintrax --render" process on the full-HD scene
+# against one with nothing to do, and measures the peak memory of the
+# full-HD render beside the same window with nothing to shade. Exits
+# non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
-# TINTRAX_BENCH_CPUS (default 0,1) and TINTRAX_BENCH_REPETITIONS (default
-# 10) change the pinning and the repetitions; TMPDIR decides where the
-# stage files are written.
+# TINTRAX_BENCH_CPUS (default 0,1), TINTRAX_BENCH_REPETITIONS (default 10)
+# and TINTRAX_BENCH_PROCESS_RUNS (default 15) change the pinning and the
+# repetitions; TMPDIR decides where the stage files are written.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 tintrax_install test
@@ -99,8 +100,57 @@ awk '
         }
         if ("BM_PlotPoint" in t)
             check("BM_PlotPoint at most 15 ns", t["BM_PlotPoint"], " ns", t["BM_PlotPoint"] <= 15)
+        if ("BM_SavePicture/fullhd" in t) {
+            v = t["BM_SavePicture/fullhd"] / 1e6
+            check("BM_SavePicture/fullhd at most 10 ms", v, " ms", v <= 10)
+        }
+        if (present("BM_CommandsTraced/fullhd", "BM_Commands/fullhd")) {
+            r = ratio("BM_CommandsTraced/fullhd", "BM_Commands/fullhd")
+            check("BM_CommandsTraced/fullhd (trace into a file) at most 3x BM_Commands/fullhd", r, "x", r <= 3)
+        }
         exit missed
     }' "$medians" || status=$?
+
+# Whole process: the wall time of "tintrax --render" from start to exit,
+# pinned as the benchmarks are, as microseconds. The stage files and the
+# picture go to the work directory.
+wall_us() {
+    local start=$EPOCHREALTIME end
+    (cd "$work" && taskset -c "$cpus" "$build/app/tintrax" --render "$@" >/dev/null)
+    end=$EPOCHREALTIME
+    echo $((${end//[!0-9]/} - ${start//[!0-9]/}))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# The full-HD scene against start-up and exit with a 1x1 client area and
+# nothing to shade, alternated so that both see the same machine; one run
+# of each first fills the caches.
+process_runs=${TINTRAX_BENCH_PROCESS_RUNS:-15}
+fullhd_scene=(--size 1920x1080 --vertices 960,0,0,0,1079,0,1919,1079,0 --light 960,540,400)
+empty_scene=(--size 1x1 --vertices 0,0,0,0,0,0,0,0,0)
+wall_us "${fullhd_scene[@]}" >/dev/null
+wall_us "${empty_scene[@]}" >/dev/null
+: >"$work/fullhd.us"
+: >"$work/empty.us"
+for ((run = 0; run < process_runs; ++run)); do
+    wall_us "${fullhd_scene[@]}" >>"$work/fullhd.us"
+    wall_us "${empty_scene[@]}" >>"$work/empty.us"
+done
+fullhd_ms=$(median <"$work/fullhd.us" | awk '{ printf "%.1f", $1 / 1000 }')
+empty_ms=$(median <"$work/empty.us" | awk '{ printf "%.1f", $1 / 1000 }')
+echo
+echo "| tintrax --render, whole process, median of $process_runs runs each | wall time |"
+echo "|---|---:|"
+echo "| full-HD scene, 1920x1080 | $fullhd_ms ms |"
+echo "| 1x1 client area, nothing to shade (start-up and exit) | $empty_ms ms |"
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+awk -v full="$fullhd_ms" -v empty="$empty_ms" 'BEGIN {
+    r = full / empty
+    printf "| full-HD render at most 3x the 1x1 render | %.1fx | %s |\n", r, r <= 3 ? "met" : "NOT met"
+    exit r > 3
+}' || status=$?
 
 # Peak memory: the full-HD scene, and the same client area with all three
 # vertices at the origin (three outline points, no span), which is what Qt,

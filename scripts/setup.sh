@@ -5,10 +5,12 @@
 # by run.sh, test.sh and bench.sh.
 set -euo pipefail
 
-# Building and running the program.
+# Building and running the program (libspng encodes the pictures; pkg-config
+# finds it).
 tintrax_run_packages=(
     cmake ninja-build g++
     qt6-base-dev fonts-dejavu-core fonts-liberation2
+    pkg-config libspng-dev
 )
 # Testing, fuzzing, benchmarking and packaging it: the test frameworks,
 # clang with its fuzzer runtime, llvm-symbolizer (package llvm) for readable

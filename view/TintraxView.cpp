@@ -217,6 +217,8 @@ PixelInspector::PenColours CTintraxView::PenColours() const
 
 void CTintraxView::Report(const CommandReport& report)
 {
+    // The trace of the command comes before what the report says.
+    AfxDump().Flush();
     if (report.IsEmpty())
         return;
     if (m_reportHandler) {

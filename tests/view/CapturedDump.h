@@ -26,7 +26,7 @@ public:
 
     std::string Text()
     {
-        std::fflush(m_file);
+        AfxDump().Flush();
         std::rewind(m_file);
         std::string text;
         for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
