@@ -4,7 +4,6 @@
 // without losing a file or leaving a temporary behind.
 #include "DirectorySnapshot.h"
 #include "FileText.h"
-#include "LimitedRun.h"
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"

@@ -4,7 +4,6 @@
 // run, with the work itself done.
 #include "DirectorySnapshot.h"
 #include "FileText.h"
-#include "LimitedRun.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
 

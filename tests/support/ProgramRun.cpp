@@ -3,24 +3,45 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 // A render of the built-in scene takes well under a second, also with the
 // sanitizers; a run that takes this long hangs.
 constexpr int kRunTimeoutMilliseconds = 60'000;
 
-const char kSwitchUser[] = "setpriv";
-
-QStringList SwitchUserArguments(unsigned id)
+// Runs in the child between fork and exec: system calls only. The user
+// changes first, so that a limit on the user's processes binds the new
+// user; a failure ends the child with a status no run of the program has.
+void ApplyInChild(const RunConditions& conditions)
 {
-    const QString number = QString::number(id);
-    return {"--reuid=" + number, "--regid=" + number, "--clear-groups", "--"};
+    constexpr int kCouldNotApply = 125;
+    if (conditions.asUser.has_value()) {
+        const unsigned id = *conditions.asUser;
+        if (setgroups(0, nullptr) != 0 || setresgid(id, id, id) != 0 || setresuid(id, id, id) != 0)
+            _exit(kCouldNotApply);
+    }
+    if (conditions.limit.has_value()) {
+        const rlimit limit{conditions.limit->value, conditions.limit->value};
+        if (setrlimit(conditions.limit->resource, &limit) != 0)
+            _exit(kCouldNotApply);
+    }
 }
 
 }  // namespace
 
 ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path& directory,
     std::optional<unsigned> asUser)
+{
+    RunConditions conditions;
+    conditions.asUser = asUser;
+    return RunProgramUnder(conditions, arguments, directory);
+}
+
+ProgramRun RunProgramUnder(const RunConditions& conditions, const QStringList& arguments,
+    const std::filesystem::path& directory)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,10 +50,10 @@ ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path&
     environment.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(directory.string()));
-    if (asUser.has_value())
-        process.start(kSwitchUser, SwitchUserArguments(*asUser) + QStringList{TINTRAX_EXECUTABLE} + arguments);
-    else
-        process.start(TINTRAX_EXECUTABLE, arguments);
+    if (!conditions.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(conditions.standardOutputFile);
+    process.setChildProcessModifier([&conditions] { ApplyInChild(conditions); });
+    process.start(TINTRAX_EXECUTABLE, arguments);
     if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
         process.kill();
         process.waitForFinished();
