@@ -3,24 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 bool IsStandardOutputName(std::string_view path)
 {
     return path == kStandardOutputName;
-}
-
-std::optional<std::string> ReasonToLeavePictureTarget(const std::string& path)
-{
-    struct stat status {};
-    if (IsStandardOutputName(path) || lstat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    if (S_ISLNK(status.st_mode))
-        return "it is a symbolic link, which is not replaced";
-    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-        return "is not a regular file";
-    return std::nullopt;
 }
 
 std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t size)

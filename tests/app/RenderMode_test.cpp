@@ -179,7 +179,7 @@ TEST(RenderMode, SymbolicLinkInThePicturesPlaceIsLeftAlone)
     fs::create_symlink("kept.png", TestDirectory() / "tintrax.png");
     const ProgramRun run = RunProgram({"--render"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("\"tintrax.png\": it is a symbolic link")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("\"tintrax.png\": is a symbolic link")) << run.err.toStdString();
     EXPECT_TRUE(fs::is_symlink(TestDirectory() / "tintrax.png"));
     EXPECT_EQ(ReadFileText(TestDirectory() / "kept.png"), "not a picture");
     EXPECT_TRUE(fs::exists(TestDirectory() / "koncni.out"));

@@ -35,11 +35,6 @@ const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "konc
 
 constexpr int kWriteFailed = 1;
 
-bool IsPicture(const std::string& file)
-{
-    return file.ends_with(".png");
-}
-
 void WriteText(const fs::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
@@ -76,8 +71,7 @@ struct Fault {
     const char* what;
     // Puts the fault in the place of `file` in the working directory.
     std::function<void(const fs::path& file)> arrange;
-    const char* stageReason;
-    const char* pictureReason;  // the picture is saved through Qt, which words it its own way
+    const char* reason;
     bool needsPermissions;      // only binds for a user other than root
 };
 
@@ -87,21 +81,21 @@ const Fault kFaults[] = {
             WriteText(file, OlderContent(file.filename()));
             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         },
-        "Permission denied", "is not writable", true},
+        "Permission denied", true},
     {"a directory",
         [](const fs::path& file) {
             fs::create_directory(file);
             WriteText(file / "kept", "kept");
         },
-        "Is a directory", "Filename refers to a directory", false},
+        "Is a directory", false},
     {"a symbolic link to another file",
         [](const fs::path& file) {
             WriteText(file.parent_path() / "victim", "not the program's");
             fs::create_symlink("victim", file);
         },
-        "is a symbolic link", "it is a symbolic link, which is not replaced", false},
+        "is a symbolic link", false},
     {"a symbolic link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); },
-        "is a symbolic link", "it is a symbolic link, which is not replaced", false},
+        "is a symbolic link", false},
 };
 
 std::string CouldNotWrite(const std::string& file)
@@ -199,7 +193,7 @@ protected:
                 const ProgramRun run = RunProgram({"--render"}, m_work, user);
 
                 EXPECT_EQ(run.status, kWriteFailed) << run.err.toStdString();
-                ExpectTold(run, file, IsPicture(file) ? fault.pictureReason : fault.stageReason);
+                ExpectTold(run, file, fault.reason);
                 EXPECT_TRUE(run.out.endsWith(FilesWrittenLine({file}))) << run.out.toStdString();
                 EXPECT_EQ(SnapshotOf(m_work), Expected(arranged, {file}));
             }
