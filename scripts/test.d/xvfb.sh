@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: starts Xvfb on a display number
 # of its own, runs each user's session with the Release build's tintrax
-# (tests/e2e/RealWindowSession.sh, then tests/e2e/ZoomInspectorSession.sh),
+# (tests/e2e/RealWindowSession.sh, then tests/e2e/ZoomInspectorSession.sh,
+# both on the steps of tests/e2e/WindowSessionSteps.sh),
 # each on a fresh server, and always stops the program and Xvfb.
 # TINTRAX_XVFB_RUNS=N runs the session N times in a row, each on a fresh
 # server, to show it passes reliably.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../setup.sh"
+source "$TINTRAX_ROOT/tests/e2e/StopProcess.sh"
 tintrax_install test
 
 build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
@@ -21,11 +23,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintrax-xvfb.XXXXXX")
 xvfb_pid=
 stop_xvfb() {
     [ -n "$xvfb_pid" ] || return 0
-    kill "$xvfb_pid" 2>/dev/null || true
-    local deadline=$((SECONDS + xvfb_seconds))
-    while kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-    kill -KILL "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_process "$xvfb_pid" "$xvfb_seconds"
     xvfb_pid=
 }
 trap 'stop_xvfb; rm -rf "$scratch"' EXIT

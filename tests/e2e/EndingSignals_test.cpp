@@ -7,6 +7,7 @@
 #include "FileText.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "ReferenceRunTest.h"
 
 #include <QProcess>
 
@@ -76,15 +77,12 @@ bool EndWhileWriting(const fs::path& directory, int signalNumber)
     return caught && process.exitStatus() == QProcess::CrashExit;
 }
 
-class EndedRuns : public testing::Test {
+class EndedRuns : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
-        m_reference = TestDirectory() / "reference";
-        m_work = TestDirectory() / "work";
-        fs::create_directory(m_reference);
-        fs::create_directory(m_work);
-        ASSERT_EQ(RunProgram(kFullHdScene, m_reference).status, 0);
+        ReferenceRunTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeReference(kFullHdScene));
         for (const char* file : kOutputFiles)
             std::ofstream(m_work / file) << OlderContent(file);
     }
@@ -110,8 +108,6 @@ protected:
     }
 
     const std::set<std::string> kOutputNames{std::begin(kOutputFiles), std::end(kOutputFiles)};
-    fs::path m_reference;
-    fs::path m_work;
 };
 
 class EndingSignals : public EndedRuns, public testing::WithParamInterface<int> {

@@ -8,6 +8,7 @@
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "ReferenceRunTest.h"
 #include "SmallFileSystem.h"
 
 #include <QProcess>
@@ -118,16 +119,12 @@ QString FilesWrittenLine(const std::vector<std::string>& failed)
     return line + (first ? "none\n" : "\n");
 }
 
-class FileFaults : public testing::Test {
+class FileFaults : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
-        // The render's own files, written where nothing stands in the way.
-        m_reference = TestDirectory() / "reference";
-        fs::create_directory(m_reference);
-        const ProgramRun run = RunProgram({"--render"}, m_reference);
-        ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        m_work = TestDirectory() / "work";
+        ReferenceRunTest::SetUp();
+        MakeReference({"--render"});
     }
 
     // A fresh working directory holding every file with older content,
@@ -175,7 +172,6 @@ protected:
         if (withPermissions) {
             // The user must be able to reach the working directory.
             fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-            fs::create_directory(m_work);
             if (const auto why = WhyNotBoundByPermissions(m_work))
                 GTEST_SKIP() << why->toStdString();
             user = UserBoundByPermissions();
@@ -199,9 +195,6 @@ protected:
             }
         }
     }
-
-    fs::path m_reference;
-    fs::path m_work;
 };
 
 TEST_F(FileFaults, WhatStandsInAFilesPlaceIsLeftAndTheRestIsWritten)
@@ -217,7 +210,6 @@ TEST_F(FileFaults, AFileTheUserMayNotWriteIsLeftAndTheRestIsWritten)
 TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
 {
     fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::create_directory(m_work);
     if (const auto why = WhyNotBoundByPermissions(m_work))
         GTEST_SKIP() << why->toStdString();
     for (const char* file : kOutputFiles)
@@ -300,7 +292,6 @@ TEST_F(FileFaults, TwoRendersAtOnceLeaveEachFileWholeFromOneOfThem)
     const fs::path otherReference = TestDirectory() / "other";
     fs::create_directory(otherReference);
     ASSERT_EQ(RunProgram(other, otherReference).status, 0);
-    fs::create_directory(m_work);
 
     constexpr int kRaces = 10;
     for (int race = 0; race < kRaces; ++race) {

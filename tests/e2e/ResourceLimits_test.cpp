@@ -7,6 +7,7 @@
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "ReferenceRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,12 @@ const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncn
 
 const char kOlderSpans[] = "older content of koncni.out";
 
-class ResourceLimits : public testing::Test {
+class ResourceLimits : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
-        m_reference = TestDirectory() / "reference";
-        m_work = TestDirectory() / "work";
-        fs::create_directory(m_reference);
-        fs::create_directory(m_work);
+        ReferenceRunTest::SetUp();
         std::ofstream(m_work / "koncni.out") << kOlderSpans;
-    }
-
-    void MakeReference(const QStringList& arguments)
-    {
-        const ProgramRun run = RunProgram(arguments, m_reference);
-        ASSERT_EQ(run.status, 0) << run.err.toStdString();
     }
 
     // The work directory holds the reference's files except the span file,
@@ -53,9 +45,6 @@ protected:
         expected["koncni.out"] = FileEntry(kOlderSpans);
         EXPECT_EQ(SnapshotOf(m_work), expected);
     }
-
-    fs::path m_reference;
-    fs::path m_work;
 };
 
 TEST_F(ResourceLimits, AFileSizeLimitFailsTheWriteWithTheSystemsReason)

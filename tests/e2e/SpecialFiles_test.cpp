@@ -7,6 +7,7 @@
 #include "PermissionUser.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "ReferenceRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,13 @@ const SpecialFile kSpecialFiles[] = {
         [](const fs::path& path) { return geteuid() == 0 && mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
 };
 
-class SpecialFiles : public testing::Test {
+class SpecialFiles : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
-        m_reference = TestDirectory() / "reference";
-        fs::create_directory(m_reference);
-        ASSERT_EQ(RunProgram({"--render"}, m_reference).status, 0);
-        m_work = TestDirectory() / "work";
+        ReferenceRunTest::SetUp();
+        MakeReference({"--render"});
     }
-
-    fs::path m_reference;
-    fs::path m_work;
 };
 
 TEST_F(SpecialFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
@@ -102,7 +98,6 @@ TEST_F(SpecialFiles, TheNullDeviceAsThePictureIsRefused)
 {
     // Root could replace the device node; any other user cannot, and is
     // told why the picture was not written.
-    fs::create_directory(m_work);
     const std::optional<unsigned> user = UserBoundByPermissions();
     if (user.has_value()) {
         fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);

@@ -6,6 +6,7 @@
 #include "FileText.h"
 #include "ProgramRun.h"
 #include "QtTestSupport.h"
+#include "ReferenceRunTest.h"
 
 #include <QProcess>
 
@@ -22,16 +23,12 @@ const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncn
 
 constexpr int kWriteFailed = 1;
 
-class StandardOutput : public testing::Test {
+class StandardOutput : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
-        m_reference = TestDirectory() / "reference";
-        m_work = TestDirectory() / "work";
-        fs::create_directory(m_reference);
-        fs::create_directory(m_work);
-        m_referenceRun = RunProgram({"--render"}, m_reference);
-        ASSERT_EQ(m_referenceRun.status, 0);
+        ReferenceRunTest::SetUp();
+        MakeReference({"--render"});
     }
 
     void ExpectTheStageFilesWritten() const
@@ -39,10 +36,6 @@ protected:
         for (const char* file : kStageFiles)
             EXPECT_EQ(ReadFileText(m_work / file), ReadFileText(m_reference / file)) << file;
     }
-
-    fs::path m_reference;
-    fs::path m_work;
-    ProgramRun m_referenceRun;
 };
 
 TEST_F(StandardOutput, APictureNamedDashGoesThereAndTheSummaryToStandardError)
