@@ -2,9 +2,11 @@
 
 #include "CourseOptions.h"
 #include "InputCommand.h"
+#include "MessageText.h"
 #include "ReferenceComparison.h"
 #include "RenderOptions.h"
 #include "SceneFile.h"
+#include "StandardOutput.h"
 
 #include <sys/stat.h>
 
@@ -30,14 +32,13 @@ bool IsFolder(const std::string& path)
 int Compare(const RenderOptions& options)
 {
     if (!IsFolder(options.compareDir))
-        return BadCommandLine("--compare needs a folder, and \"" + options.compareDir + "\" is none.");
+        return BadCommandLine("--compare needs a folder, and " + QuotedForMessage(options.compareDir) + " is none.");
     CopyRecordIntoScene(options.input);
     const ReferenceComparison comparison = CompareWithReference(options.compareDir, options.tolerance);
     WriteComparisonReport(std::cout, comparison);
-    std::cout.flush();
     if (comparison.refusal.has_value())
-        return kRenderRefused;
-    return comparison.AllAgree() ? kRenderDone : kCompareDiffers;
+        return FinishStandardOutput(kRenderRefused);
+    return FinishStandardOutput(comparison.AllAgree() ? kRenderDone : kCompareDiffers);
 }
 
 int WriteScene(const RenderOptions& options)
@@ -60,7 +61,7 @@ int RunCourseMode(int argc, char** argv)
         return BadCommandLine(error);
     if (options->help) {
         std::cout << RenderHelpText();
-        return kRenderDone;
+        return FinishStandardOutput(kRenderDone);
     }
     const ProgramMode mode = options->compareDir.empty() ? ProgramMode::WriteScene : ProgramMode::Compare;
     if (const auto outOfPlace = OptionOutOfPlace(*options, mode))

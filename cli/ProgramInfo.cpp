@@ -1,6 +1,7 @@
 #include "ProgramInfo.h"
 
 #include "DumpContext.h"
+#include "StandardOutput.h"
 #include "VersionResource.h"
 #include "resource.h"
 
@@ -48,7 +49,10 @@ std::string HelpText()
        tintrax /pt FILE PRINTER [DRIVER [PORT]]
        tintrax /dde
        tintrax /Unregister [/Embedding]
+       tintrax --scene SCENE [FILE]
        tintrax --render [OPTION]...
+       tintrax --compare DIR [--tolerance T] [SCENE-OPTION]...
+       tintrax --write-scene FILE [SCENE-OPTION]...
        tintrax --help | --version
 
 Shades one triangle with smooth shading in a window. Without arguments the
@@ -71,9 +75,16 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
   Embedding, Automation
                   accepted; the window opens as it would without them
 
-Other modes:
+  --scene SCENE   start the window with the scene of the scene file SCENE,
+                  as if "Vnos podatkov" had been confirmed with its values
+
+Other modes ("tintrax --render --help" lists their options):
   --render        shade without a window and write the four stage files
-                  and a picture; "tintrax --render --help" lists its options
+                  and a picture
+  --compare DIR   compare the four stage files in DIR with the scene's,
+                  line by line; writes nothing
+  --write-scene FILE
+                  write the scene given by the scene options as a scene file
   --help          show this text
   --version       show the program's name, version, copyright and licence
 
@@ -82,10 +93,11 @@ print preview) are kept in
 "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tintrax.conf",
 where XDG_CONFIG_HOME is ~/.config unless it is set.
 
-Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every
-plotted point to standard error.
+Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line
+"Pen = N" of every plotted point to standard error.
 
-Exit status: 1 when FILE could not be opened, 0 otherwise.
+Exit status: 1 when FILE could not be opened or this text could not be
+written, 2 when the scene file SCENE is wrong, 0 otherwise.
 )";
 }
 
@@ -93,11 +105,11 @@ std::optional<int> RunInformationOption(int argc, char** argv)
 {
     if (HasArgument(argc, argv, kHelpOption)) {
         std::cout << HelpText();
-        return 0;
+        return FinishStandardOutput(0);
     }
     if (HasArgument(argc, argv, kVersionOption)) {
         std::cout << VersionText();
-        return 0;
+        return FinishStandardOutput(0);
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "Scene.h"
 #include "StageFileNames.h"
+#include "StandardOutput.h"
 #include "Surface.h"
 #include "Tintrax.h"
 #include "TintraxView.h"
@@ -22,8 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -92,7 +91,7 @@ void SaveClientArea(CTintraxView& view, const std::string& path, RenderOutcome& 
         outcome.writeFailed = true;
         return;
     }
-    outcome.filesWritten.push_back(IsStandardOutputName(path) ? "standard output" : path);
+    outcome.filesWritten.push_back(path);
 }
 
 // The frame lays its client area out only once it is shown; it is resized
@@ -121,7 +120,8 @@ void PrintSummary(std::ostream& out, std::int64_t traced, std::int32_t ordered, 
 {
     std::string files;
     for (const std::string& file : outcome.filesWritten)
-        files += (files.empty() ? "" : ", ") + (outcome.fullPaths ? FullPathOf(file) : file);
+        files += (files.empty() ? "" : ", ")
+            + (IsStandardOutputName(file) ? "standard output" : outcome.fullPaths ? FullPathOf(file) : file);
     out << "Outline points: " << traced << "\n"
               << "Ordered points: " << ordered << "\n"
               << "Span pixels: " << g_spanCount << "\n"
@@ -137,21 +137,6 @@ void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
     std::cerr << "tintrax: " << message.toStdString() << "\n";
-}
-
-// What was printed must reach standard output (a full disk behind it,
-// /dev/full) or the run says so: the status becomes the write failure's,
-// unless it already tells something graver.
-int FinishStandardOutput(int status)
-{
-    errno = 0;
-    std::cout.flush();
-    if (!std::cout.fail())
-        return status;
-    const int error = errno;
-    std::cerr << "tintrax: Could not write to standard output: "
-              << (error != 0 ? std::strerror(error) : "the write failed") << ".\n";
-    return status == kRenderDone ? kRenderWriteFailed : status;
 }
 
 int ExitStatus(const RenderOutcome& outcome)

@@ -297,7 +297,7 @@ Exit status:
      the span table; nothing more was done once it was refused
   4  --compare: a stage file differs from the reference or is missing
 
-Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line "Pen = N" of every
-plotted point to standard error.
+Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line
+"Pen = N" of every plotted point to standard error.
 )";
 }

@@ -55,10 +55,23 @@ TEST_F(StandardOutput, APictureNamedDashGoesThereAndTheSummaryToStandardError)
     EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFiles)) << "a file named \"-\" or a picture was written";
 }
 
+// Into an output folder, the summary names the stage files by their full
+// paths, and the picture still as standard output.
+TEST_F(StandardOutput, APictureNamedDashIsNotTakenForAFileOfTheOutputFolder)
+{
+    const ProgramRun run = RunProgramUnder({{}, {}, "/dev/null"}, {"--render", "--output-dir", "out", "--png", "-"}, m_work);
+
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString koncni = QString::fromStdString((fs::canonical(m_work) / "out" / "koncni.out").string());
+    EXPECT_TRUE(run.err.contains(koncni + ", standard output\n")) << run.err.toStdString();
+}
+
 TEST_F(StandardOutput, AFullStandardOutputIsToldAndFailsTheRun)
 {
+    const QString reference = QString::fromStdString(m_reference.string());
     for (const QStringList& arguments : {QStringList{"--render"}, QStringList{"--render", "--help"},
-             QStringList{"--render", "--png", "-"}}) {
+             QStringList{"--render", "--png", "-"}, QStringList{"--help"}, QStringList{"--version"},
+             QStringList{"--compare", reference}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = RunProgramUnder({{}, {}, "/dev/full"}, arguments, m_work);
 
