@@ -1,6 +1,6 @@
 #include "MagnifiedClient.h"
 
-#include "PixelInspector.h"
+#include "PixelFacts.h"
 #include "Surface.h"
 #include "View.h"
 
@@ -28,7 +28,7 @@ constexpr int kScrollPerNotch = 48;
 // on black alike.
 const QColor kGridColour(128, 128, 128, 96);
 
-QString FactsText(PixelInspector& inspector, const QPoint& pixel)
+QString FactsText(PixelFacts& inspector, const QPoint& pixel)
 {
     QStringList lines;
     for (const std::string& fact : inspector.Facts(pixel.x(), pixel.y()))
@@ -56,7 +56,7 @@ std::span<const MagnifiedClient::ZoomKey> MagnifiedClient::ZoomKeys()
     return keys;
 }
 
-MagnifiedClient::MagnifiedClient(CView& view, PixelInspector& inspector)
+MagnifiedClient::MagnifiedClient(CView& view, PixelFacts& inspector)
     : m_view(view)
     , m_inspector(inspector)
     , m_widget(view.GetSafeHwnd())

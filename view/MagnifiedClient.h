@@ -10,7 +10,7 @@
 // At 1x the widget paints itself as it always does.
 #pragma once
 
-#include "InspectorToolTip.h"
+#include "PixelToolTip.h"
 #include "PictureZoom.h"
 
 #include <QKeySequence>
@@ -23,7 +23,7 @@
 #include <span>
 
 class CView;
-class PixelInspector;
+class PixelFacts;
 class QPaintEvent;
 class QWheelEvent;
 
@@ -40,11 +40,11 @@ public:
 
     // Watches the view's widget; the view and the inspector must outlive
     // this object.
-    MagnifiedClient(CView& view, PixelInspector& inspector);
+    MagnifiedClient(CView& view, PixelFacts& inspector);
     ~MagnifiedClient() override;
 
     const PictureZoom& Zoom() const { return m_zoom; }
-    const InspectorToolTip& ToolTip() const { return m_toolTip; }
+    const PixelToolTip& ToolTip() const { return m_toolTip; }
 
     // The client pixel shown at a position of the widget.
     QPoint ClientPixelAt(const QPoint& widgetPosition) const;
@@ -70,10 +70,10 @@ private:
     void ZoomChanged();
 
     CView& m_view;
-    PixelInspector& m_inspector;
+    PixelFacts& m_inspector;
     QPointer<QWidget> m_widget;
     PictureZoom m_zoom;
-    InspectorToolTip m_toolTip;
+    PixelToolTip m_toolTip;
     // The client pixel whose facts the tooltip shows.
     QPoint m_toolTipPixel;
     // Wheel turns not yet worth a whole zoom step (120 a notch).

@@ -206,10 +206,10 @@ void CTintraxView::OnInitialUpdate()
     CView::OnInitialUpdate();
 }
 
-PixelInspector::PenColours CTintraxView::PenColours() const
+PixelFacts::PenColours CTintraxView::PenColours() const
 {
-    static_assert(PixelInspector::kPenCount == kPenCount);
-    PixelInspector::PenColours colours{};
+    static_assert(PixelFacts::kPenCount == kPenCount);
+    PixelFacts::PenColours colours{};
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = m_pens[i].GetColor();
     return colours;

@@ -8,7 +8,7 @@
 #include "CommandReport.h"
 #include "DeclaredClass.h"
 #include "Pen.h"
-#include "PixelInspector.h"
+#include "PixelFacts.h"
 #include "Scene.h"
 #include "View.h"
 
@@ -63,7 +63,7 @@ public:
 
     // What the tooltip says about each client pixel, and the zoom; the
     // magnifier exists from the first update on.
-    PixelInspector& Inspector() { return m_inspector; }
+    PixelFacts& Inspector() { return m_inspector; }
     MagnifiedClient* Magnifier() { return m_magnifier.get(); }
 
 #ifndef NDEBUG
@@ -94,12 +94,12 @@ private:
     void PlotSpans();
 
     // The colours of the pens as they are now.
-    PixelInspector::PenColours PenColours() const;
+    PixelFacts::PenColours PenColours() const;
 
     std::array<CPen, kPenCount> m_pens;
     ReportHandler m_reportHandler;
     std::optional<InputRecord> m_dialogStartValues;
     bool m_fullPathsInMessages = false;
-    PixelInspector m_inspector;
+    PixelFacts m_inspector;
     std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };

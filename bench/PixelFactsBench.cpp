@@ -4,7 +4,7 @@
 #include "BenchScene.h"
 #include "BenchWindow.h"
 #include "FrameWnd.h"
-#include "PixelInspector.h"
+#include "PixelFacts.h"
 #include "Scene.h"
 #include "TintraxView.h"
 #include "resource.h"
@@ -49,9 +49,9 @@ void BM_InspectorFirstLookup(benchmark::State& state, const BenchScene& scene)
 {
     if (!ShadeOnce(state, scene))
         return;
-    PixelInspector& inspector = BenchWindow::Current()->View().Inspector();
+    PixelFacts& inspector = BenchWindow::Current()->View().Inspector();
     const auto [x, y] = MiddleSpanPixel();
-    const PixelInspector::PenColours pens{};
+    const PixelFacts::PenColours pens{};
     for (auto _ : state) {
         inspector.NoteSpans(pens);  // what "Sencenje" does to the index
         benchmark::DoNotOptimize(inspector.Facts(x, y));
@@ -63,7 +63,7 @@ void BM_InspectorLookup(benchmark::State& state, const BenchScene& scene)
 {
     if (!ShadeOnce(state, scene))
         return;
-    PixelInspector& inspector = BenchWindow::Current()->View().Inspector();
+    PixelFacts& inspector = BenchWindow::Current()->View().Inspector();
     const auto [x, y] = MiddleSpanPixel();
     inspector.Facts(x, y);
     for (auto _ : state)

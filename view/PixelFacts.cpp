@@ -1,4 +1,4 @@
-#include "PixelInspector.h"
+#include "PixelFacts.h"
 
 #include "NumberText.h"
 
@@ -31,7 +31,7 @@ std::string ColourText(std::uint32_t colour)
 
 }  // namespace
 
-void PixelInspector::NoteOutline(const std::vector<ScanPoint>& outline, std::int32_t count)
+void PixelFacts::NoteOutline(const std::vector<ScanPoint>& outline, std::int32_t count)
 {
     const std::size_t usable = std::min(outline.size(), static_cast<std::size_t>(std::max(count, 0)));
     m_outline.clear();
@@ -43,7 +43,7 @@ void PixelInspector::NoteOutline(const std::vector<ScanPoint>& outline, std::int
     });
 }
 
-void PixelInspector::NoteLighting(const std::array<Vec3, 4>& vertex, const std::array<double, 4>& intensity, const Vec3& light)
+void PixelFacts::NoteLighting(const std::array<Vec3, 4>& vertex, const std::array<double, 4>& intensity, const Vec3& light)
 {
     m_lit = true;
     m_vertex = vertex;
@@ -51,13 +51,13 @@ void PixelInspector::NoteLighting(const std::array<Vec3, 4>& vertex, const std::
     m_light = light;
 }
 
-void PixelInspector::NoteSpans(const PenColours& pens)
+void PixelFacts::NoteSpans(const PenColours& pens)
 {
     m_spanIndexStale = true;
     m_pens = pens;
 }
 
-std::vector<std::string> PixelInspector::Facts(int x, int y)
+std::vector<std::string> PixelFacts::Facts(int x, int y)
 {
     std::vector<std::string> facts{"Pixel (" + IntText(x) + ", " + IntText(y) + ")"};
     if (m_spanIndexStale)
@@ -70,7 +70,7 @@ std::vector<std::string> PixelInspector::Facts(int x, int y)
     return facts;
 }
 
-void PixelInspector::BuildSpanIndex()
+void PixelFacts::BuildSpanIndex()
 {
     m_spanIndexStale = false;
     m_spanRuns.clear();
@@ -93,7 +93,7 @@ void PixelInspector::BuildSpanIndex()
     });
 }
 
-void PixelInspector::AddSpanFacts(std::int64_t x, std::int64_t y, std::vector<std::string>& facts) const
+void PixelFacts::AddSpanFacts(std::int64_t x, std::int64_t y, std::vector<std::string>& facts) const
 {
     // Every run of row y that starts at or left of x; those reaching x hold
     // an entry at (x, y).
@@ -116,7 +116,7 @@ void PixelInspector::AddSpanFacts(std::int64_t x, std::int64_t y, std::vector<st
     }
 }
 
-void PixelInspector::AddOutlineFacts(std::int64_t x, std::int64_t y, std::vector<std::string>& facts) const
+void PixelFacts::AddOutlineFacts(std::int64_t x, std::int64_t y, std::vector<std::string>& facts) const
 {
     auto line = std::lower_bound(m_outline.begin(), m_outline.end(), std::pair{y, x},
         [](const OutlineLine& point, const std::pair<std::int64_t, std::int64_t>& probe) {
@@ -127,7 +127,7 @@ void PixelInspector::AddOutlineFacts(std::int64_t x, std::int64_t y, std::vector
             " (edge " + IntText(line->edge) + ")");
 }
 
-void PixelInspector::AddLightingFacts(std::int64_t clientX, std::int64_t clientY, std::vector<std::string>& facts) const
+void PixelFacts::AddLightingFacts(std::int64_t clientX, std::int64_t clientY, std::vector<std::string>& facts) const
 {
     if (!m_lit)
         return;

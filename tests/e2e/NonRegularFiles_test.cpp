@@ -49,7 +49,7 @@ bool MakeSocket(const fs::path& path)
     return bound;
 }
 
-const SpecialFile kSpecialFiles[] = {
+const SpecialFile kNonRegularFiles[] = {
     {"a FIFO", [](const fs::path& path) { return mkfifo(path.c_str(), 0666) == 0; }},
     {"a socket", MakeSocket},
     // The null device's numbers: writing to it would lose nothing, but
@@ -58,7 +58,7 @@ const SpecialFile kSpecialFiles[] = {
         [](const fs::path& path) { return geteuid() == 0 && mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
 };
 
-class SpecialFiles : public ReferenceRunTest {
+class NonRegularFiles : public ReferenceRunTest {
 protected:
     void SetUp() override
     {
@@ -67,9 +67,9 @@ protected:
     }
 };
 
-TEST_F(SpecialFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
+TEST_F(NonRegularFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
 {
-    for (const SpecialFile& special : kSpecialFiles) {
+    for (const SpecialFile& special : kNonRegularFiles) {
         for (const char* file : kOutputFiles) {
             SCOPED_TRACE(std::string(special.what) + " in the place of " + file);
             fs::remove_all(m_work);
@@ -94,7 +94,7 @@ TEST_F(SpecialFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
     }
 }
 
-TEST_F(SpecialFiles, TheNullDeviceAsThePictureIsRefused)
+TEST_F(NonRegularFiles, TheNullDeviceAsThePictureIsRefused)
 {
     // Root could replace the device node; any other user cannot, and is
     // told why the picture was not written.

@@ -12,13 +12,13 @@
 class QLabel;
 class QWidget;
 
-class InspectorToolTip {
+class PixelToolTip {
 public:
-    InspectorToolTip();
-    ~InspectorToolTip();
+    PixelToolTip();
+    ~PixelToolTip();
 
-    InspectorToolTip(const InspectorToolTip&) = delete;
-    InspectorToolTip& operator=(const InspectorToolTip&) = delete;
+    PixelToolTip(const PixelToolTip&) = delete;
+    PixelToolTip& operator=(const PixelToolTip&) = delete;
 
     // Shows `text` just below and right of the global cursor position, kept
     // on the cursor's screen.

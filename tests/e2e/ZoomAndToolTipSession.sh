@@ -8,7 +8,7 @@
 # and the stage files byte for byte against `tintrax --render`, which never
 # zooms.
 #
-# Usage: ZoomInspectorSession.sh PROGRAM SCRATCH_DIRECTORY
+# Usage: ZoomAndToolTipSession.sh PROGRAM SCRATCH_DIRECTORY
 # Every wait is bounded; the program is stopped however the session ends.
 set -euo pipefail
 

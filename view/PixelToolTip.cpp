@@ -1,4 +1,4 @@
-#include "InspectorToolTip.h"
+#include "PixelToolTip.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,11 +13,11 @@ constexpr QPoint kCursorGap{2, 16};
 
 }  // namespace
 
-InspectorToolTip::InspectorToolTip() = default;
+PixelToolTip::PixelToolTip() = default;
 
-InspectorToolTip::~InspectorToolTip() = default;
+PixelToolTip::~PixelToolTip() = default;
 
-void InspectorToolTip::ShowAt(const QPoint& globalCursor, const QString& text)
+void PixelToolTip::ShowAt(const QPoint& globalCursor, const QString& text)
 {
     if (m_label == nullptr) {
         m_label = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
@@ -45,18 +45,18 @@ void InspectorToolTip::ShowAt(const QPoint& globalCursor, const QString& text)
     m_label->show();
 }
 
-void InspectorToolTip::Hide()
+void PixelToolTip::Hide()
 {
     if (m_label != nullptr)
         m_label->hide();
 }
 
-bool InspectorToolTip::IsVisible() const
+bool PixelToolTip::IsVisible() const
 {
     return m_label != nullptr && m_label->isVisible();
 }
 
-QString InspectorToolTip::Text() const
+QString PixelToolTip::Text() const
 {
     return IsVisible() ? m_label->text() : QString();
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class PixelInspector {
+class PixelFacts {
 public:
     static constexpr int kPenCount = 256;
     // Pen colours as the view gives them: red in the low byte.

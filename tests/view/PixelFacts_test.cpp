@@ -1,6 +1,6 @@
 // The pixel inspector on small tables of its own, and on the built-in
 // triangle against the stage files the commands wrote.
-#include "PixelInspector.h"
+#include "PixelFacts.h"
 #include "QtTestSupport.h"
 #include "SceneReset.h"
 #include "ViewWindow.h"
@@ -18,9 +18,9 @@ namespace {
 using Facts = std::vector<std::string>;
 
 // A grey ramp as the default colour gives it: pen i is (i, i, i).
-PixelInspector::PenColours GreyPens()
+PixelFacts::PenColours GreyPens()
 {
-    PixelInspector::PenColours pens{};
+    PixelFacts::PenColours pens{};
     for (std::uint32_t i = 0; i < pens.size(); ++i)
         pens[i] = i | i << 8 | i << 16;
     return pens;
@@ -57,7 +57,7 @@ protected:
         m_inspector.NoteSpans(GreyPens());
     }
 
-    PixelInspector m_inspector;
+    PixelFacts m_inspector;
 };
 
 TEST_F(SmallScene, NamesTheSpanEntryAndTheOutlineLineAtOnePixel)
@@ -118,9 +118,9 @@ TEST_F(SmallScene, LeavesOutEntriesBeyondTheCountAndAShrunkenTable)
     EXPECT_EQ(m_inspector.Facts(5, 5).size(), 2u);  // the outline line only
 }
 
-TEST(PixelInspector, NamesTheVerticesAtTheirPlotAndTheLightAtItsMarker)
+TEST(PixelFacts, NamesTheVerticesAtTheirPlotAndTheLightAtItsMarker)
 {
-    PixelInspector inspector;
+    PixelFacts inspector;
     inspector.NoteLighting({Vec3{}, Vec3{300, 100, 0}, Vec3{150.7, 250, 0}, Vec3{450, 250, 0}}, {0.0, 0.297804, 0.935674, 0.22777},
         Vec3{130, 270, 75});
     EXPECT_EQ(inspector.Facts(301, 101).at(1), "int1.out line 2: Intenziteta ogljisca 1 I(300.000000,100.000000) = 0.297804");
@@ -150,13 +150,13 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
-TEST(PixelInspectorOnTheView, AgreesWithTheStageFilesOfTheBuiltInTriangle)
+TEST(PixelFactsOnTheView, AgreesWithTheStageFilesOfTheBuiltInTriangle)
 {
     ViewWindow window;
     StoreBuiltInInput();
     ASSERT_TRUE(window.Send(ID_PRIKAZI_TRIKOTNIK));
     ASSERT_TRUE(window.Send(ID_SENCENJE));
-    PixelInspector& inspector = window.View().Inspector();
+    PixelFacts& inspector = window.View().Inspector();
 
     // Span entry 1, the left end of row 101, at client pixel (300, 102).
     const Facts leftEnd = inspector.Facts(300, 102);
