@@ -153,6 +153,8 @@ ReferenceComparison CompareWithReference(const std::string& directory, double to
     result.compared = 3;
 
     result.refusal = CheckSpanBound();
+    if (!result.refusal.has_value())
+        result.refusal = ReserveSpanTable();
     if (result.refusal.has_value())
         return result;
     FillSpans(g_outline);

@@ -105,4 +105,20 @@ TEST_F(ResourceLimits, ASpanTableBeyondTheMemoryIsRefusedAndChangesNothing)
     EXPECT_EQ(ReadFileText(m_work / "koncni.out"), kOlderSpans);
 }
 
+// --compare forms the same span table in memory: beyond the memory it is
+// refused with the same words, after the files it did compare.
+TEST_F(ResourceLimits, ACompareWhoseSpanTableIsBeyondTheMemoryIsRefused)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    const QStringList bigCompare{"--compare", ".", "--vertices", "0,0,0,0,5700,0,5700,5700,0"};
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_AS, rlim_t{400'000} << 10}, {}, {}}, bigCompare, m_work);
+
+    EXPECT_EQ(run.status, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("There is not enough memory for 16247849 span entries.")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("test.out")) << "the files compared before it are reported: " << run.out.toStdString();
+}
+
 }  // namespace
+
