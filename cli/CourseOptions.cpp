@@ -1,5 +1,6 @@
 #include "CourseOptions.h"
 
+#include "MessageText.h"
 #include "OutputFolder.h"
 #include "RealText.h"
 #include "SceneFile.h"
@@ -75,7 +76,7 @@ bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::s
 {
     const std::optional<double> tolerance = ParseDialogReal(value);
     if (!tolerance.has_value() || *tolerance < 0.0) {
-        error = "--tolerance needs a finite number of at least 0, not \"" + std::string(value) + "\".";
+        error = "--tolerance needs a finite number of at least 0, not " + QuotedForMessage(value) + ".";
         return false;
     }
     options.tolerance = *tolerance;

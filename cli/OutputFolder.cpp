@@ -1,5 +1,7 @@
 #include "OutputFolder.h"
 
+#include "MessageText.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,13 +12,6 @@ std::optional<std::string> EnterOutputFolder(const std::string& folder)
     if (!error)
         std::filesystem::current_path(folder, error);
     if (error)
-        return "could not make \"" + folder + "\" the output folder: " + error.message() + ".";
+        return "could not make " + QuotedForMessage(folder) + " the output folder: " + error.message() + ".";
     return std::nullopt;
-}
-
-std::string FullPathOf(const std::string& fileName)
-{
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(fileName, error);
-    return error ? fileName : full.lexically_normal().string();
 }

@@ -8,7 +8,3 @@
 // current directory, where the stages write their files and relative
 // picture names lead. Returns why it could not.
 std::optional<std::string> EnterOutputFolder(const std::string& folder);
-
-// The absolute form of a file name taken from the current directory, as
-// the messages name the files written.
-std::string FullPathOf(const std::string& fileName);

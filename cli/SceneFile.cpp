@@ -1,5 +1,6 @@
 #include "SceneFile.h"
 
+#include "MessageText.h"
 #include "RealText.h"
 #include "StageFile.h"
 
@@ -64,15 +65,6 @@ std::vector<std::string_view> Words(std::string_view line)
     return words;
 }
 
-std::string Quoted(std::string_view text)
-{
-    std::string quoted;
-    quoted += '"';
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
-
 std::string KeyList()
 {
     std::string list;
@@ -132,7 +124,7 @@ private:
             return true;
         const SceneKey* key = FindKey(words[0]);
         if (key == nullptr) {
-            error = At(m_line) + "unknown key " + Quoted(words[0]) + "; the keys are " + KeyList() + ".";
+            error = At(m_line) + "unknown key " + QuotedForMessage(words[0]) + "; the keys are " + KeyList() + ".";
             return false;
         }
         const auto index = static_cast<std::size_t>(key - kSceneKeys.data());
@@ -150,12 +142,12 @@ private:
         for (std::size_t i = 0; i < values.size(); ++i) {
             const std::optional<double> value = ParseDialogReal(words[i + 1]);
             if (!value.has_value()) {
-                error = At(m_line) + std::string(key->name) + ": " + Quoted(words[i + 1]) + " is not a finite number.";
+                error = At(m_line) + std::string(key->name) + ": " + QuotedForMessage(words[i + 1]) + " is not a finite number.";
                 return false;
             }
             if (index == kColourKey && (*value < kMinPercent || *value > kMaxPercent)) {
                 error = At(m_line) + "colour: each percentage must lie between 0 and 100, not "
-                    + std::string(words[i + 1]) + ".";
+                    + QuotedForMessage(words[i + 1]) + ".";
                 return false;
             }
             values[i] = *value;

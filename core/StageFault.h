@@ -16,6 +16,11 @@ struct FileError {
     std::string Message(bool fullPath = false) const;
 };
 
+// `fileName` by its full path, taken from the current directory, so that
+// the user can find it wherever the program ran; the name as given when that
+// cannot be worked out.
+std::string FullPathOf(const std::string& fileName);
+
 // A scene that needs more work than the program allows. Nothing was
 // touched: no table and no file.
 struct SceneRefusal {

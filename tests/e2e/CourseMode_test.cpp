@@ -57,7 +57,11 @@ const WrongScene kWrongScenes[] = {
     {"NotFinite", "light 1e400 0 0\n", "1: light: \"1e400\" is not a finite number."},
     {"GivenTwice", "vertex1 1 2 3\n\nvertex1 1 2 3\n", "3: vertex1 is given a second time; the first is on line 1."},
     {"PercentageBeyond100", "colour 100 120 100\n",
-        "1: colour: each percentage must lie between 0 and 100, not 120."},
+        "1: colour: each percentage must lie between 0 and 100, not \"120\"."},
+    // A scene file comes from someone else: its bytes are shown escaped,
+    // never sent to the terminal as they are.
+    {"ControlBytes", "vertex1 300 100 0\n\x1b[2Jkey 1 2 3\n",
+        "2: unknown key \"\\x1b[2Jkey\"; the keys are vertex1, vertex2, vertex3, light and colour."},
     {"KeyMissing", "vertex1 300 100 0\nvertex2 150 250 0\nvertex3 450 250 0\nlight 130 270 75\n",
         "4: the scene has no colour line; a scene file needs one line for each of vertex1, vertex2, vertex3, light "
         "and colour."},
