@@ -23,7 +23,10 @@ void ForgetTemporary(int slot);
 // Holds the four ending signals back from this thread while it lives, so
 // that a name made and its remembering happen together: a signal that comes
 // during the system call that makes the name is delivered when the call
-// returns, and would find the name not yet remembered.
+// returns, and would find the name not yet remembered. Only this thread is
+// held: in a process with other threads (Qt's, in the window) a signal sent
+// to the process in those few microseconds may be taken by another thread,
+// and the temporary is then left to the next write's clean-up of leftovers.
 class EndingSignalsHeld {
 public:
     EndingSignalsHeld();
