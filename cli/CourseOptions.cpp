@@ -11,14 +11,6 @@
 
 namespace {
 
-bool NeedsValue(std::string_view option, std::string_view value, std::string& error)
-{
-    if (!value.empty())
-        return true;
-    error = std::string(option) + " needs a file or folder name.";
-    return false;
-}
-
 bool Given(const RenderOptions& options, std::string_view name)
 {
     return std::find(options.given.begin(), options.given.end(), name) != options.given.end();
@@ -50,26 +42,17 @@ bool Holds(const std::array<std::string_view, size>& names, std::string_view nam
 
 bool ApplySceneFileOption(std::string_view value, RenderOptions& options, std::string& error)
 {
-    if (!NeedsValue("--scene", value, error))
-        return false;
-    options.sceneFile = value;
-    return true;
+    return StoreOptionName("--scene", value, "a file name", options.sceneFile, error);
 }
 
 bool ApplyOutputDirOption(std::string_view value, RenderOptions& options, std::string& error)
 {
-    if (!NeedsValue("--output-dir", value, error))
-        return false;
-    options.outputDir = value;
-    return true;
+    return StoreOptionName("--output-dir", value, "a folder name", options.outputDir, error);
 }
 
 bool ApplyCompareOption(std::string_view value, RenderOptions& options, std::string& error)
 {
-    if (!NeedsValue("--compare", value, error))
-        return false;
-    options.compareDir = value;
-    return true;
+    return StoreOptionName("--compare", value, "a folder name", options.compareDir, error);
 }
 
 bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::string& error)
@@ -85,10 +68,7 @@ bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::s
 
 bool ApplyWriteSceneOption(std::string_view value, RenderOptions& options, std::string& error)
 {
-    if (!NeedsValue("--write-scene", value, error))
-        return false;
-    options.writeScene = value;
-    return true;
+    return StoreOptionName("--write-scene", value, "a file name", options.writeScene, error);
 }
 
 bool IsCourseCommandLine(int argc, char** argv)

@@ -121,16 +121,6 @@ bool ApplyColour(std::string_view value, RenderOptions& options, std::string& er
     return true;
 }
 
-bool ApplyFileName(std::string_view option, std::string_view value, std::string& target, std::string& error)
-{
-    if (value.empty()) {
-        error = std::string(option) + " needs a file name.";
-        return false;
-    }
-    target = value;
-    return true;
-}
-
 using OptionReader = bool (*)(std::string_view value, RenderOptions& options, std::string& error);
 
 struct ValueOption {
@@ -145,11 +135,11 @@ const std::array kValueOptions{
     ValueOption{"--size", ParseSize},
     ValueOption{"--outline-png",
         [](std::string_view value, RenderOptions& options, std::string& error) {
-            return ApplyFileName("--outline-png", value, options.outlinePng, error);
+            return StoreOptionName("--outline-png", value, "a file name", options.outlinePng, error);
         }},
     ValueOption{"--png",
         [](std::string_view value, RenderOptions& options, std::string& error) {
-            return ApplyFileName("--png", value, options.png, error);
+            return StoreOptionName("--png", value, "a file name", options.png, error);
         }},
     ValueOption{"--scene", ApplySceneFileOption},
     ValueOption{"--output-dir", ApplyOutputDirOption},
@@ -167,6 +157,17 @@ const ValueOption* FindValueOption(std::string_view name)
 }
 
 }  // namespace
+
+bool StoreOptionName(std::string_view option, std::string_view value, std::string_view what, std::string& target,
+    std::string& error)
+{
+    if (value.empty()) {
+        error = std::string(option) + " needs " + std::string(what) + ".";
+        return false;
+    }
+    target = value;
+    return true;
+}
 
 bool IsRenderCommandLine(int argc, char** argv)
 {

@@ -48,5 +48,10 @@ bool IsRenderCommandLine(int argc, char** argv);
 // naming the option and the value.
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_view>& arguments, std::string& error);
 
+// Stores the file or folder name an option was given in `target`; an empty
+// one is refused with "OPTION needs WHAT." (`what`: "a file name", ...).
+bool StoreOptionName(std::string_view option, std::string_view value, std::string_view what, std::string& target,
+    std::string& error);
+
 // What --help prints.
 std::string RenderHelpText();

@@ -181,9 +181,12 @@ std::optional<LineDifference> CompareLine(std::string_view expected, std::string
     const std::vector<Piece> expectedPieces = Pieces(expected);
     const std::vector<Piece> foundPieces = Pieces(found);
     const bool sameText = SameTextAroundNumbers(expectedPieces, foundPieces);
-    if (sameText && tolerance > 0.0) {
-        auto numbers = CompareNumbers(expectedPieces, foundPieces, tolerance);
-        if (!numbers.has_value())
+    // Within the tolerance the line agrees, whatever else differs in its
+    // numbers' text; otherwise the numbers' difference is told below.
+    std::optional<LineDifference> numbers;
+    if (sameText) {
+        numbers = CompareNumbers(expectedPieces, foundPieces, tolerance);
+        if (!numbers.has_value() && tolerance > 0.0)
             return std::nullopt;
     }
     if (expected.starts_with(found))
@@ -195,7 +198,7 @@ std::optional<LineDifference> CompareLine(std::string_view expected, std::string
     if (OnlyCommaForPoint(expected, found))
         return LineDifference{LineDifferenceKind::CommaDecimalPoint, "a comma where the decimal point belongs"};
     if (sameText)
-        return CompareNumbers(expectedPieces, foundPieces, tolerance);
+        return numbers;
     return LineDifference{LineDifferenceKind::Text,
         "the text differs from character " + std::to_string(FirstDifferentCharacter(expected, found) + 1) + " on"};
 }
