@@ -1,4 +1,4 @@
-#include "MainFrm.h"
+#include "app/MainFrm.h"
 
 const CRuntimeClass CMainFrame::runtimeClass = RuntimeClass("CMainFrame", &CreateDynamic<CMainFrame>);
 

@@ -2,8 +2,8 @@
 // status bar).
 #pragma once
 
-#include "DeclaredClass.h"
-#include "FrameWnd.h"
+#include "framework/DeclaredClass.h"
+#include "framework/FrameWnd.h"
 
 class CMainFrame : public DeclaredClass<CMainFrame, CFrameWnd> {
 public:

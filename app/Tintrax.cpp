@@ -1,15 +1,15 @@
-#include "Tintrax.h"
+#include "app/Tintrax.h"
 
-#include "CommandLineInfo.h"
-#include "FrameworkIds.h"
-#include "InputCommand.h"
-#include "MainFrm.h"
-#include "SingleDocTemplate.h"
-#include "TintraxDoc.h"
-#include "TintraxResources.h"
-#include "TintraxView.h"
-#include "Wnd.h"
-#include "resource.h"
+#include "app/MainFrm.h"
+#include "app/TintraxDoc.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/FrameworkIds.h"
+#include "framework/SingleDocTemplate.h"
+#include "framework/Wnd.h"
+#include "input/InputCommand.h"
+#include "res/resource.h"
+#include "res/TintraxResources.h"
+#include "view/TintraxView.h"
 
 namespace {
 

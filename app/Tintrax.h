@@ -3,10 +3,10 @@
 // AppWizard-Generated Applications", and starts as the command line says.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "Dialog.h"
-#include "Scene.h"
-#include "WinApp.h"
+#include "core/stages/Scene.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Dialog.h"
+#include "framework/WinApp.h"
 
 #include <optional>
 

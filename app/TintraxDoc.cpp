@@ -1,6 +1,6 @@
-#include "TintraxDoc.h"
+#include "app/TintraxDoc.h"
 
-#include "Archive.h"
+#include "framework/Archive.h"
 
 const CRuntimeClass CTintraxDoc::runtimeClass = RuntimeClass("CTintraxDoc", &CreateDynamic<CTintraxDoc>);
 

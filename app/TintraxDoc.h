@@ -4,8 +4,8 @@
 // writes an empty file.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "Document.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Document.h"
 
 class CTintraxDoc : public DeclaredClass<CTintraxDoc, CDocument> {
 public:

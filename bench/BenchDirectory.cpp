@@ -1,4 +1,4 @@
-#include "BenchDirectory.h"
+#include "bench/BenchDirectory.h"
 
 #include <array>
 #include <cerrno>

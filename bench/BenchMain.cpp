@@ -1,10 +1,10 @@
 // The benchmark executable: the Qt application on the offscreen platform,
 // so the commands run through the program's own window and view, then the
 // benchmarks.
-#include "BenchRun.h"
-#include "BenchWindow.h"
-#include "DumpContext.h"
-#include "Tintrax.h"
+#include "app/Tintrax.h"
+#include "bench/BenchRun.h"
+#include "bench/BenchWindow.h"
+#include "framework/DumpContext.h"
 
 #include <QByteArray>
 #include <QString>

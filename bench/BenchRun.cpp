@@ -1,6 +1,6 @@
-#include "BenchRun.h"
+#include "bench/BenchRun.h"
 
-#include "BenchDirectory.h"
+#include "bench/BenchDirectory.h"
 
 #include <benchmark/benchmark.h>
 

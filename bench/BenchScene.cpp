@@ -1,4 +1,4 @@
-#include "BenchScene.h"
+#include "bench/BenchScene.h"
 
 void LoadScene(const BenchScene& scene)
 {

@@ -3,7 +3,7 @@
 // half of a full-HD client area (about a million span pixels).
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <array>
 

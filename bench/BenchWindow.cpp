@@ -1,11 +1,11 @@
-#include "BenchWindow.h"
+#include "bench/BenchWindow.h"
 
-#include "CommandReport.h"
-#include "DocTemplate.h"
-#include "FrameWnd.h"
-#include "Scene.h"
-#include "Tintrax.h"
-#include "TintraxView.h"
+#include "app/Tintrax.h"
+#include "core/stages/Scene.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
+#include "view/CommandReport.h"
+#include "view/TintraxView.h"
 
 #include <QApplication>
 

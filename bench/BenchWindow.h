@@ -3,7 +3,7 @@
 // offscreen platform as the render mode shows them.
 #pragma once
 
-#include "BenchScene.h"
+#include "bench/BenchScene.h"
 
 #include <string>
 

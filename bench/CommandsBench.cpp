@@ -1,20 +1,20 @@
 // "Prikazi trikotnik" then "Sencenje" on a scene: through the program's view
 // and its command routing, and the same work done the plain way (fprintf
 // per line, the quadratic selection, a painter per point) as the yardstick.
-#include "BenchScene.h"
-#include "BenchWindow.h"
-#include "DC.h"
-#include "DumpContext.h"
-#include "FrameWnd.h"
-#include "OutlineTracer.h"
-#include "PlotPointWithPainter.h"
-#include "Scene.h"
-#include "SpanBuilder.h"
-#include "TintraxView.h"
-#include "VertexIntensities.h"
-#include "literal/LiteralStages.h"
-#include "literal/ScanlineOrderingLiteral.h"
-#include "resource.h"
+#include "bench/BenchScene.h"
+#include "bench/BenchWindow.h"
+#include "bench/PlotPointWithPainter.h"
+#include "core/literal/LiteralStages.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/VertexIntensities.h"
+#include "framework/DC.h"
+#include "framework/DumpContext.h"
+#include "framework/FrameWnd.h"
+#include "res/resource.h"
+#include "view/TintraxView.h"
 
 #include <QApplication>
 #include <QString>

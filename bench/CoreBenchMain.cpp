@@ -1,5 +1,5 @@
 // The benchmark executable of a build without Qt: the core's benchmarks only.
-#include "BenchRun.h"
+#include "bench/BenchRun.h"
 
 int main(int argc, char** argv)
 {

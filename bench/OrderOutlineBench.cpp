@@ -1,9 +1,9 @@
 // The scanline ordering of outlines of N points, with its ordering file:
 // the O(n log n) selection against the literal quadratic one.
-#include "OutlineTracer.h"
-#include "ScanlineOrdering.h"
-#include "Scene.h"
-#include "literal/ScanlineOrderingLiteral.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineOrdering.h"
+#include "core/stages/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The pixel inspector after "Sencenje": the first lookup, which builds the
 // span index (the commands themselves only mark it out of date), and a
 // lookup on a built index, as each tooltip makes one.
-#include "BenchScene.h"
-#include "BenchWindow.h"
-#include "FrameWnd.h"
-#include "PixelFacts.h"
-#include "Scene.h"
-#include "TintraxView.h"
-#include "resource.h"
+#include "bench/BenchScene.h"
+#include "bench/BenchWindow.h"
+#include "core/stages/Scene.h"
+#include "framework/FrameWnd.h"
+#include "res/resource.h"
+#include "view/PixelFacts.h"
+#include "view/TintraxView.h"
 
 #include <QApplication>
 

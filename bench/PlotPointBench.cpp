@@ -1,13 +1,13 @@
 // One plotted point with the trace off: the view's PlotPoint, with the pen
 // ramp made as during shading, over the pixels of the built-in triangle.
-#include "BenchScene.h"
-#include "BenchWindow.h"
-#include "OutlineTracer.h"
-#include "ScanlineSelection.h"
-#include "Scene.h"
-#include "SpanBuilder.h"
-#include "TintraxView.h"
-#include "VertexIntensities.h"
+#include "bench/BenchScene.h"
+#include "bench/BenchWindow.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineSelection.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/VertexIntensities.h"
+#include "view/TintraxView.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "PlotPointWithPainter.h"
+#include "bench/PlotPointWithPainter.h"
 
-#include "DumpContext.h"
-#include "Scene.h"
-#include "Surface.h"
-#include "TintraxView.h"
+#include "core/stages/Scene.h"
+#include "framework/DumpContext.h"
+#include "framework/Surface.h"
+#include "view/TintraxView.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // Saving the shaded client area as the render mode does: encoding the
 // picture and replacing the picture file with it.
-#include "BenchScene.h"
-#include "BenchWindow.h"
-#include "FrameWnd.h"
-#include "PictureFile.h"
-#include "Surface.h"
-#include "TintraxView.h"
-#include "resource.h"
+#include "bench/BenchScene.h"
+#include "bench/BenchWindow.h"
+#include "cli/PictureFile.h"
+#include "framework/FrameWnd.h"
+#include "framework/Surface.h"
+#include "res/resource.h"
+#include "view/TintraxView.h"
 
 #include <QApplication>
 

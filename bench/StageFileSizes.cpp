@@ -1,10 +1,10 @@
-#include "StageFileSizes.h"
+#include "bench/StageFileSizes.h"
 
-#include "OutlineTracer.h"
-#include "ScanlineOrdering.h"
-#include "Scene.h"
-#include "SpanBuilder.h"
-#include "VertexIntensities.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineOrdering.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/VertexIntensities.h"
 
 #include <filesystem>
 

@@ -2,8 +2,8 @@
 // shading core's stages on it once.
 #pragma once
 
-#include "BenchScene.h"
-#include "StageFileNames.h"
+#include "bench/BenchScene.h"
+#include "core/files/StageFileNames.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The practical floor of the two commands: putting as many bytes as their
 // four stage files hold into the same directory, one write per file.
-#include "BenchScene.h"
-#include "StageFileSizes.h"
+#include "bench/BenchScene.h"
+#include "bench/StageFileSizes.h"
 
 #include <benchmark/benchmark.h>
 

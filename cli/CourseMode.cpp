@@ -1,12 +1,12 @@
-#include "CourseMode.h"
+#include "cli/CourseMode.h"
 
-#include "CourseOptions.h"
-#include "InputCommand.h"
-#include "MessageText.h"
-#include "ReferenceComparison.h"
-#include "RenderOptions.h"
-#include "SceneFile.h"
-#include "StandardOutput.h"
+#include "cli/CourseOptions.h"
+#include "cli/RenderOptions.h"
+#include "cli/SceneFile.h"
+#include "cli/StandardOutput.h"
+#include "core/comparison/ReferenceComparison.h"
+#include "core/text/MessageText.h"
+#include "input/InputCommand.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
-#include "CourseOptions.h"
+#include "cli/CourseOptions.h"
 
-#include "MessageText.h"
-#include "OutputFolder.h"
-#include "RealText.h"
-#include "SceneFile.h"
+#include "cli/OutputFolder.h"
+#include "cli/SceneFile.h"
+#include "core/text/MessageText.h"
+#include "framework/RealText.h"
 
 #include <algorithm>
 #include <array>

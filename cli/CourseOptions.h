@@ -5,7 +5,7 @@
 // and the rules of which go together.
 #pragma once
 
-#include "RenderOptions.h"
+#include "cli/RenderOptions.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "OutputFolder.h"
+#include "cli/OutputFolder.h"
 
-#include "MessageText.h"
+#include "core/text/MessageText.h"
 
 #include <filesystem>
 #include <system_error>

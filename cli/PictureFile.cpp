@@ -1,9 +1,9 @@
-#include "PictureFile.h"
+#include "cli/PictureFile.h"
 
-#include "MessageText.h"
-#include "PictureTarget.h"
-#include "PngEncoding.h"
-#include "StageFile.h"
+#include "cli/PictureTarget.h"
+#include "cli/PngEncoding.h"
+#include "core/files/StageFile.h"
+#include "core/text/MessageText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PictureTarget.h"
+#include "cli/PictureTarget.h"
 
 #include <cerrno>
 #include <cstring>

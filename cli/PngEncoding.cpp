@@ -1,4 +1,4 @@
-#include "PngEncoding.h"
+#include "cli/PngEncoding.h"
 
 #include <QImage>
 

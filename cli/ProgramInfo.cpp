@@ -1,9 +1,9 @@
-#include "ProgramInfo.h"
+#include "cli/ProgramInfo.h"
 
-#include "DumpContext.h"
-#include "StandardOutput.h"
-#include "VersionResource.h"
-#include "resource.h"
+#include "cli/StandardOutput.h"
+#include "framework/DumpContext.h"
+#include "framework/VersionResource.h"
+#include "res/resource.h"
 
 #include <iostream>
 #include <string_view>

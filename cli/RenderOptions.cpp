@@ -1,10 +1,10 @@
-#include "RenderOptions.h"
+#include "cli/RenderOptions.h"
 
-#include "CourseOptions.h"
-#include "DumpContext.h"
-#include "MessageText.h"
-#include "RealText.h"
-#include "VnosDlg.h"
+#include "cli/CourseOptions.h"
+#include "core/text/MessageText.h"
+#include "framework/DumpContext.h"
+#include "framework/RealText.h"
+#include "input/VnosDlg.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 // pictures to write, read before anything of Qt exists.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <optional>
 #include <string>

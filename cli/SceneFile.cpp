@@ -1,8 +1,8 @@
-#include "SceneFile.h"
+#include "cli/SceneFile.h"
 
-#include "MessageText.h"
-#include "RealText.h"
-#include "StageFile.h"
+#include "core/files/StageFile.h"
+#include "core/text/MessageText.h"
+#include "framework/RealText.h"
 
 #include <array>
 #include <cerrno>

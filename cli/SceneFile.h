@@ -15,8 +15,8 @@
 // 0 and 100, as the dialog demands.
 #pragma once
 
-#include "Scene.h"
-#include "StageFault.h"
+#include "core/files/StageFault.h"
+#include "core/stages/Scene.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "StandardOutput.h"
+#include "cli/StandardOutput.h"
 
-#include "RenderOptions.h"
+#include "cli/RenderOptions.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "WindowScene.h"
+#include "cli/WindowScene.h"
 
-#include "RenderOptions.h"
-#include "SceneFile.h"
-#include "Tintrax.h"
+#include "app/Tintrax.h"
+#include "cli/RenderOptions.h"
+#include "cli/SceneFile.h"
 
 #include <iostream>
 #include <string>

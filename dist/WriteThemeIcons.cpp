@@ -8,10 +8,10 @@
 // every other size is the largest picture whose side divides it, each of
 // its pixels made a square of whole pixels (48 from 16, 64 from 32), so no
 // pixel is blurred or dropped. Exits with 1 when a file cannot be written.
-#include "IconResource.h"
-#include "ResourceSet.h"
-#include "TintraxResources.h"
-#include "resource.h"
+#include "framework/IconResource.h"
+#include "framework/ResourceSet.h"
+#include "res/resource.h"
+#include "res/TintraxResources.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "AcceleratorKeys.h"
+#include "framework/AcceleratorKeys.h"
 
-#include "AcceleratorResource.h"
+#include "framework/AcceleratorResource.h"
 
 namespace {
 

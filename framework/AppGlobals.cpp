@@ -1,8 +1,8 @@
-#include "AppGlobals.h"
+#include "framework/AppGlobals.h"
 
-#include "FrameworkIds.h"
-#include "StringResource.h"
-#include "WinApp.h"
+#include "framework/FrameworkIds.h"
+#include "framework/StringResource.h"
+#include "framework/WinApp.h"
 
 CWnd* AfxGetMainWnd()
 {

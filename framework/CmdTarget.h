@@ -3,7 +3,7 @@
 // class's table. A command goes to the first handler found along the chain.
 #pragma once
 
-#include "Object.h"
+#include "framework/Object.h"
 
 #include <span>
 

@@ -9,9 +9,9 @@
 // A surface must not be resized while a context on it lives.
 #pragma once
 
-#include "Pen.h"
-#include "Surface.h"
-#include "Wnd.h"
+#include "framework/Pen.h"
+#include "framework/Surface.h"
+#include "framework/Wnd.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "DataExchange.h"
+#include "framework/DataExchange.h"
 
-#include "AppGlobals.h"
-#include "Dialog.h"
-#include "RealText.h"
+#include "framework/AppGlobals.h"
+#include "framework/Dialog.h"
+#include "framework/RealText.h"
 
 #include <QLineEdit>
 

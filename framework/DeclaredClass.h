@@ -10,7 +10,7 @@
 // without the override.
 #pragma once
 
-#include "CmdTarget.h"
+#include "framework/CmdTarget.h"
 
 #include <span>
 

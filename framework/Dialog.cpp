@@ -1,11 +1,11 @@
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
-#include "AppGlobals.h"
-#include "DataExchange.h"
-#include "DialogFont.h"
-#include "DialogTemplate.h"
-#include "DialogUnits.h"
-#include "IconResource.h"
+#include "framework/AppGlobals.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogFont.h"
+#include "framework/DialogTemplate.h"
+#include "framework/DialogUnits.h"
+#include "framework/IconResource.h"
 
 #include <QDialog>
 #include <QLabel>

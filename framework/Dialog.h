@@ -3,9 +3,9 @@
 // data exchange read back.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "DialogUnits.h"
-#include "Wnd.h"
+#include "framework/DeclaredClass.h"
+#include "framework/DialogUnits.h"
+#include "framework/Wnd.h"
 
 #include <QRect>
 

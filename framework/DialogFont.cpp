@@ -1,6 +1,6 @@
-#include "DialogFont.h"
+#include "framework/DialogFont.h"
 
-#include "DialogTemplate.h"
+#include "framework/DialogTemplate.h"
 
 #include <QGuiApplication>
 #include <QScreen>

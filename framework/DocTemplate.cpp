@@ -1,10 +1,10 @@
-#include "DocTemplate.h"
+#include "framework/DocTemplate.h"
 
-#include "CreateContext.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkTexts.h"
-#include "StringResource.h"
+#include "framework/CreateContext.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkTexts.h"
+#include "framework/StringResource.h"
 
 #include <QStringList>
 

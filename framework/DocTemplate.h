@@ -3,7 +3,7 @@
 // creates documents with their frames and views from those classes.
 #pragma once
 
-#include "DeclaredClass.h"
+#include "framework/DeclaredClass.h"
 
 #include <QString>
 

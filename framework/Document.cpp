@@ -1,11 +1,11 @@
-#include "Document.h"
+#include "framework/Document.h"
 
-#include "AppGlobals.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "FullPath.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/AppGlobals.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "framework/FullPath.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // Save and Save As.
 #pragma once
 
-#include "DeclaredClass.h"
+#include "framework/DeclaredClass.h"
 
 #include <QString>
 

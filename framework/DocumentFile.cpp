@@ -1,12 +1,12 @@
 // Reading and writing a document's file, and the Save commands' choice of
 // where to write.
-#include "Document.h"
+#include "framework/Document.h"
 
-#include "AppGlobals.h"
-#include "Archive.h"
-#include "DocTemplate.h"
-#include "FrameworkTexts.h"
-#include "WinApp.h"
+#include "framework/AppGlobals.h"
+#include "framework/Archive.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameworkTexts.h"
+#include "framework/WinApp.h"
 
 #include <QFile>
 #include <QFileInfo>

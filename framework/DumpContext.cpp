@@ -1,4 +1,4 @@
-#include "DumpContext.h"
+#include "framework/DumpContext.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "FileDialog.h"
+#include "framework/FileDialog.h"
 
-#include "AppGlobals.h"
-#include "FullPath.h"
-#include "Wnd.h"
+#include "framework/AppGlobals.h"
+#include "framework/FullPath.h"
+#include "framework/Wnd.h"
 
 #include <QDir>
 #include <QFileDialog>

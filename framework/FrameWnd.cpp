@@ -1,15 +1,15 @@
-#include "FrameWnd.h"
+#include "framework/FrameWnd.h"
 
-#include "AcceleratorKeys.h"
-#include "AcceleratorResource.h"
-#include "AppGlobals.h"
-#include "CreateContext.h"
-#include "Document.h"
-#include "IconResource.h"
-#include "MenuResource.h"
-#include "StringResource.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/AcceleratorKeys.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/AppGlobals.h"
+#include "framework/CreateContext.h"
+#include "framework/Document.h"
+#include "framework/IconResource.h"
+#include "framework/MenuResource.h"
+#include "framework/StringResource.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 // the document), then to the frame, then to the application.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "Wnd.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Wnd.h"
 
 #include <QString>
 

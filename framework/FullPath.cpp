@@ -1,4 +1,4 @@
-#include "FullPath.h"
+#include "framework/FullPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "IconResource.h"
+#include "framework/IconResource.h"
 
 #include <QImage>
 #include <QPixmap>

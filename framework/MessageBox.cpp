@@ -1,8 +1,8 @@
 // AfxMessageBox on a QMessageBox: the caption is always the application's
 // name; the owner is the open modal dialog, so that a window manager keeps
 // the box above it, else the main window when there is one.
-#include "AppGlobals.h"
-#include "Wnd.h"
+#include "framework/AppGlobals.h"
+#include "framework/Wnd.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "Object.h"
+#include "framework/Object.h"
 
-#include "DumpContext.h"
+#include "framework/DumpContext.h"
 
 CObject* CRuntimeClass::CreateObject() const
 {

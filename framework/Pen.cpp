@@ -1,4 +1,4 @@
-#include "Pen.h"
+#include "framework/Pen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "PrintDialog.h"
+#include "framework/PrintDialog.h"
 
-#include "AppGlobals.h"
-#include "WinApp.h"
-#include "Wnd.h"
+#include "framework/AppGlobals.h"
+#include "framework/WinApp.h"
+#include "framework/Wnd.h"
 
 #include <QPageSetupDialog>
 #include <QPointer>

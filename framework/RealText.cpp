@@ -1,4 +1,4 @@
-#include "RealText.h"
+#include "framework/RealText.h"
 
 #include <charconv>
 #include <clocale>

@@ -1,7 +1,7 @@
-#include "RecentFileList.h"
+#include "framework/RecentFileList.h"
 
-#include "FullPath.h"
-#include "WinApp.h"
+#include "framework/FullPath.h"
+#include "framework/WinApp.h"
 
 #include <algorithm>
 

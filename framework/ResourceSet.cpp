@@ -1,4 +1,4 @@
-#include "ResourceSet.h"
+#include "framework/ResourceSet.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // of its own; every lookup by number reads the set it was given.
 #pragma once
 
-#include "AcceleratorResource.h"
-#include "DialogTemplate.h"
-#include "IconResource.h"
-#include "MenuResource.h"
-#include "StringResource.h"
-#include "VersionResource.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/DialogTemplate.h"
+#include "framework/IconResource.h"
+#include "framework/MenuResource.h"
+#include "framework/StringResource.h"
+#include "framework/VersionResource.h"
 
 #include <algorithm>
 #include <span>

@@ -1,10 +1,10 @@
-#include "SingleDocTemplate.h"
+#include "framework/SingleDocTemplate.h"
 
-#include "AppGlobals.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/AppGlobals.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // one view, made by the first New and reused by every later New or Open.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "DocTemplate.h"
+#include "framework/DeclaredClass.h"
+#include "framework/DocTemplate.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "StringResource.h"
+#include "framework/StringResource.h"
 
 QString AfxLoadString(unsigned id)
 {

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "framework/Surface.h"
 
 #include <QMetaObject>
 #include <QWidget>

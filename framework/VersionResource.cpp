@@ -1,4 +1,4 @@
-#include "VersionResource.h"
+#include "framework/VersionResource.h"
 
 #include <cstring>
 

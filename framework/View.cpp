@@ -1,11 +1,11 @@
-#include "View.h"
+#include "framework/View.h"
 
-#include "CreateContext.h"
-#include "DC.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "Surface.h"
+#include "framework/CreateContext.h"
+#include "framework/DC.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "framework/Surface.h"
 
 #include <QMainWindow>
 #include <QPaintEvent>

@@ -4,8 +4,8 @@
 // with erase clear the surface to the background and call OnDraw.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "Wnd.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Wnd.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 // A view's printing: the job, its pages and print preview.
-#include "View.h"
+#include "framework/View.h"
 
-#include "AppGlobals.h"
-#include "DC.h"
-#include "FrameworkTexts.h"
-#include "PrintDialog.h"
-#include "PrintInfo.h"
-#include "Surface.h"
-#include "WinApp.h"
+#include "framework/AppGlobals.h"
+#include "framework/DC.h"
+#include "framework/FrameworkTexts.h"
+#include "framework/PrintDialog.h"
+#include "framework/PrintInfo.h"
+#include "framework/Surface.h"
+#include "framework/WinApp.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>

@@ -1,14 +1,14 @@
-#include "WinApp.h"
+#include "framework/WinApp.h"
 
-#include "AppGlobals.h"
-#include "CommandLineInfo.h"
-#include "DocTemplate.h"
-#include "FrameworkIds.h"
-#include "FrameworkTexts.h"
-#include "RecentFileList.h"
-#include "ResourceSet.h"
-#include "StringResource.h"
-#include "Wnd.h"
+#include "framework/AppGlobals.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameworkIds.h"
+#include "framework/FrameworkTexts.h"
+#include "framework/RecentFileList.h"
+#include "framework/ResourceSet.h"
+#include "framework/StringResource.h"
+#include "framework/Wnd.h"
 
 #include <QApplication>
 #include <QPrinter>

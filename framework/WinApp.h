@@ -3,7 +3,7 @@
 // and the printer, and is the last stop of command routing.
 #pragma once
 
-#include "DeclaredClass.h"
+#include "framework/DeclaredClass.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
 // The application's part of the file commands: Open, Print Setup, and the
 // file dialogs that Open and Save As share.
-#include "WinApp.h"
+#include "framework/WinApp.h"
 
-#include "AppGlobals.h"
-#include "DocTemplate.h"
-#include "FileDialog.h"
-#include "FrameworkTexts.h"
-#include "FullPath.h"
-#include "PrintDialog.h"
+#include "framework/AppGlobals.h"
+#include "framework/DocTemplate.h"
+#include "framework/FileDialog.h"
+#include "framework/FrameworkTexts.h"
+#include "framework/FullPath.h"
+#include "framework/PrintDialog.h"
 
 void CWinApp::OnFileOpen()
 {

@@ -1,9 +1,9 @@
 // The application's per-user settings: where they live, reading and
 // writing single entries, and the standard ones (the recent-file list and
 // the print preview's page count).
-#include "WinApp.h"
+#include "framework/WinApp.h"
 
-#include "RecentFileList.h"
+#include "framework/RecentFileList.h"
 
 #include <QFile>
 #include <QSettings>

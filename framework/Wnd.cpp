@@ -1,6 +1,6 @@
-#include "Wnd.h"
+#include "framework/Wnd.h"
 
-#include "DumpContext.h"
+#include "framework/DumpContext.h"
 
 #include <QWidget>
 

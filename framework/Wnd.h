@@ -2,7 +2,7 @@
 // m_hWnd; the CWnd object owns the framework side, Qt owns the widget tree.
 #pragma once
 
-#include "DeclaredClass.h"
+#include "framework/DeclaredClass.h"
 
 #include <QString>
 

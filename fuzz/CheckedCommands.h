@@ -2,7 +2,7 @@
 // each followed by the checks of what it promises.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 // "Vnos podatkov" after the dialog was confirmed: the vertices and the light
 // go from the record into the scene.

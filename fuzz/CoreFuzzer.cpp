@@ -6,14 +6,14 @@
 // value from the eight bytes that follow (raw bits) or from the next byte
 // (one of the special reals). An input that ends with the record runs
 // input, show and shade once.
-#include "ByteReader.h"
-#include "CheckedCommands.h"
-#include "FuzzedRecord.h"
-#include "Scene.h"
-#include "SceneReset.h"
-#include "SpanLayout.h"
-#include "StageFiles.h"
-#include "WorkBound.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SceneReset.h"
+#include "core/stages/SpanLayout.h"
+#include "core/stages/WorkBound.h"
+#include "fuzz/ByteReader.h"
+#include "fuzz/CheckedCommands.h"
+#include "fuzz/FuzzedRecord.h"
+#include "fuzz/StageFiles.h"
 
 #include <cstddef>
 #include <cstdint>

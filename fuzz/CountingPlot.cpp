@@ -1,7 +1,7 @@
-#include "CountingPlot.h"
+#include "fuzz/CountingPlot.h"
 
-#include "PlotPoint.h"
-#include "Scene.h"
+#include "core/stages/PlotPoint.h"
+#include "core/stages/Scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FuzzedRecord.h"
+#include "fuzz/FuzzedRecord.h"
 
 #include <cstring>
 #include <limits>

@@ -2,8 +2,8 @@
 // patterns, and the ways a command may change one field afterwards.
 #pragma once
 
-#include "ByteReader.h"
-#include "Scene.h"
+#include "core/stages/Scene.h"
+#include "fuzz/ByteReader.h"
 
 #include <array>
 #include <cstdint>

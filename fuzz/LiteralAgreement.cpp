@@ -1,9 +1,9 @@
-#include "LiteralAgreement.h"
+#include "fuzz/LiteralAgreement.h"
 
-#include "LiteralStages.h"
-#include "Require.h"
-#include "ScanlineOrderingLiteral.h"
-#include "StageFiles.h"
+#include "core/literal/LiteralStages.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
+#include "fuzz/Require.h"
+#include "fuzz/StageFiles.h"
 
 #include <bit>
 #include <functional>

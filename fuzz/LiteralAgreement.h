@@ -3,7 +3,7 @@
 // forms must agree entry for entry and byte for byte.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <cstdint>
 #include <vector>

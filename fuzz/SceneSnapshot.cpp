@@ -1,6 +1,6 @@
-#include "SceneSnapshot.h"
+#include "fuzz/SceneSnapshot.h"
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <bit>
 #include <vector>

@@ -1,7 +1,7 @@
 // Writes the checked-in seed corpus into the current directory: small
 // scenes that start the fuzzer on every path the core has, and scenes on
 // both sides of each work bound. Run from fuzz/corpus to regenerate it.
-#include "FuzzedRecord.h"
+#include "fuzz/FuzzedRecord.h"
 
 #include <cstdint>
 #include <cstdio>

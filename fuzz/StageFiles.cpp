@@ -1,4 +1,4 @@
-#include "StageFiles.h"
+#include "fuzz/StageFiles.h"
 
 #include <algorithm>
 #include <cstdio>

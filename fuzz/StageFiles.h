@@ -2,7 +2,7 @@
 // they are there, what they hold, and whether a temporary was left behind.
 #pragma once
 
-#include "StageFileNames.h"
+#include "core/files/StageFileNames.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "TableInvariants.h"
+#include "fuzz/TableInvariants.h"
 
-#include "Require.h"
-#include "Scene.h"
-#include "WorkBound.h"
+#include "core/stages/Scene.h"
+#include "core/stages/WorkBound.h"
+#include "fuzz/Require.h"
 
 #include <bit>
 #include <cstddef>

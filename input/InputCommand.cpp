@@ -1,7 +1,7 @@
-#include "InputCommand.h"
+#include "input/InputCommand.h"
 
-#include "Scene.h"
-#include "VnosDlg.h"
+#include "core/stages/Scene.h"
+#include "input/VnosDlg.h"
 
 void CopyRecordIntoScene(const InputRecord& record)
 {

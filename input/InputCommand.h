@@ -2,7 +2,7 @@
 // scene.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <optional>
 

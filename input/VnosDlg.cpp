@@ -1,8 +1,8 @@
-#include "VnosDlg.h"
+#include "input/VnosDlg.h"
 
-#include "DataExchange.h"
-#include "Scene.h"
-#include "resource.h"
+#include "core/stages/Scene.h"
+#include "framework/DataExchange.h"
+#include "res/resource.h"
 
 namespace {
 

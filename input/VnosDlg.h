@@ -3,7 +3,7 @@
 // fifteen values in the input record.
 #pragma once
 
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
 class CVnosDlg : public CDialog {
 public:

@@ -3,9 +3,9 @@
 // texts. Only a status bar or a tool bar would show the prompts and the
 // indicator names, and the main frame has neither; they are kept so the
 // table is whole.
-#include "FrameworkIds.h"
-#include "TintraxResources.h"
-#include "resource.h"
+#include "framework/FrameworkIds.h"
+#include "res/resource.h"
+#include "res/TintraxResources.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TintraxResources.h"
+#include "res/TintraxResources.h"
 
 const ResourceSet& TintraxResources()
 {

@@ -3,7 +3,7 @@
 // defined in the file named after it.
 #pragma once
 
-#include "ResourceSet.h"
+#include "framework/ResourceSet.h"
 
 #include <span>
 

@@ -116,7 +116,7 @@ awk '
 # picture go to the work directory.
 wall_us() {
     local start=$EPOCHREALTIME end
-    (cd "$work" && taskset -c "$cpus" "$build/app/tintrax" --render "$@" >/dev/null)
+    (cd "$work" && taskset -c "$cpus" "$build/cmd/tintrax" --render "$@" >/dev/null)
     end=$EPOCHREALTIME
     echo $((${end//[!0-9]/} - ${start//[!0-9]/}))
 }
@@ -156,7 +156,7 @@ awk -v full="$fullhd_ms" -v empty="$empty_ms" 'BEGIN {
 # vertices at the origin (three outline points, no span), which is what Qt,
 # the window and its picture take by themselves.
 peak_kib() {
-    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/app/tintrax" --render "$@" >/dev/null)
+    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/cmd/tintrax" --render "$@" >/dev/null)
     cat "$work/peak"
 }
 fullhd=$(peak_kib --size 1920x1080 --vertices 960,0,0,0,1079,0,1919,1079,0 --light 960,540,400)
@@ -173,7 +173,7 @@ echo "| difference | $((fullhd - empty)) KiB |"
 # machine: the comparison must take no longer and no more memory than the
 # render that made the files (it writes nothing and encodes no picture).
 peak_kib_of() {
-    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/app/tintrax" "$@" >/dev/null) || true
+    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "$build/cmd/tintrax" "$@" >/dev/null) || true
     cat "$work/peak"
 }
 compare_scene=(--vertices 960,0,0,0,1079,0,1919,1079,0 --light 960,540,400)
@@ -181,7 +181,7 @@ compare_runs=${TINTRAX_BENCH_COMPARE_RUNS:-9}
 elapsed_ms() {
     local start end
     start=$(date +%s%N)
-    (cd "$work" && taskset -c "$cpus" "$build/app/tintrax" "$@" >/dev/null) || true
+    (cd "$work" && taskset -c "$cpus" "$build/cmd/tintrax" "$@" >/dev/null) || true
     end=$(date +%s%N)
     echo $(((end - start) / 1000000))
 }

@@ -33,7 +33,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/installed"
 reference="$build/reference"
 rm -rf "$reference"
 mkdir "$reference"
-(cd "$reference" && "$build/app/tintrax" --render >summary.txt)
+(cd "$reference" && "$build/cmd/tintrax" --render >summary.txt)
 
 echo "== dpkg -i"
 if ! dpkg -i "$package"; then

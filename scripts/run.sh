@@ -9,7 +9,7 @@ tintrax_install
 # share, keeps its tests.
 build="$TINTRAX_ROOT/build/run"
 tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTINTRAX_BENCH=OFF
-program="$build/app/tintrax"
+program="$build/cmd/tintrax"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program" "$@"
 fi

@@ -1,4 +1,4 @@
-#include "CommandReport.h"
+#include "view/CommandReport.h"
 
 std::string CommandReport::Message(bool fullPaths) const
 {

@@ -2,7 +2,7 @@
 // to the user once when it ends.
 #pragma once
 
-#include "StageFault.h"
+#include "core/files/StageFault.h"
 
 #include <optional>
 #include <utility>

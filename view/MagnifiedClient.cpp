@@ -1,8 +1,8 @@
-#include "MagnifiedClient.h"
+#include "view/MagnifiedClient.h"
 
-#include "PixelFacts.h"
-#include "Surface.h"
-#include "View.h"
+#include "framework/Surface.h"
+#include "framework/View.h"
+#include "view/PixelFacts.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -10,8 +10,8 @@
 // At 1x the widget paints itself as it always does.
 #pragma once
 
-#include "PixelToolTip.h"
-#include "PictureZoom.h"
+#include "view/PictureZoom.h"
+#include "view/PixelToolTip.h"
 
 #include <QKeySequence>
 #include <QObject>

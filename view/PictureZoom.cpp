@@ -1,4 +1,4 @@
-#include "PictureZoom.h"
+#include "view/PictureZoom.h"
 
 #include <algorithm>
 #include <iterator>

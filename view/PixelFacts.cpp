@@ -1,6 +1,6 @@
-#include "PixelFacts.h"
+#include "view/PixelFacts.h"
 
-#include "NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <algorithm>
 #include <tuple>

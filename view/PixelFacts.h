@@ -11,7 +11,7 @@
 // after "Sencenje", which keeps its cost out of the command itself.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <array>
 #include <cstdint>

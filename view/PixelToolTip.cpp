@@ -1,4 +1,4 @@
-#include "PixelToolTip.h"
+#include "view/PixelToolTip.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -5,12 +5,12 @@
 // painted.
 #pragma once
 
-#include "CommandReport.h"
-#include "DeclaredClass.h"
-#include "Pen.h"
-#include "PixelFacts.h"
-#include "Scene.h"
-#include "View.h"
+#include "core/stages/Scene.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Pen.h"
+#include "framework/View.h"
+#include "view/CommandReport.h"
+#include "view/PixelFacts.h"
 
 #include <array>
 #include <cstdint>

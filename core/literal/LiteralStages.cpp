@@ -1,9 +1,9 @@
-#include "LiteralStages.h"
+#include "core/literal/LiteralStages.h"
 
-#include "ClassicLocale.h"
-#include "PlotPoint.h"
-#include "Scene.h"
-#include "StageFileNames.h"
+#include "core/files/StageFileNames.h"
+#include "core/literal/ClassicLocale.h"
+#include "core/stages/PlotPoint.h"
+#include "core/stages/Scene.h"
 
 #include <cstdio>
 

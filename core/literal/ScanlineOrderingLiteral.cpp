@@ -1,7 +1,7 @@
-#include "ScanlineOrderingLiteral.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
 
-#include "ClassicLocale.h"
-#include "StageFileNames.h"
+#include "core/files/StageFileNames.h"
+#include "core/literal/ClassicLocale.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // and the benchmarks measure against them.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <cstdint>
 #include <vector>

@@ -13,7 +13,7 @@ tintrax_install test
 
 build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
 tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-program="$build/app/tintrax"
+program="$build/cmd/tintrax"
 sessions=("$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh" "$TINTRAX_ROOT/tests/e2e/ZoomAndToolTipSession.sh")
 
 # How long Xvfb may take to start answering, or to end, in seconds.

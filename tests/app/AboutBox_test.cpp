@@ -1,12 +1,12 @@
 // The About box from the Help menu: its caption, the icon and its three
 // texts as given, and that OK, Enter and Escape each close it and change
 // nothing else.
-#include "BuiltInInput.h"
-#include "FrameWnd.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
+#include "framework/FrameWnd.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QAction>
 #include <QApplication>

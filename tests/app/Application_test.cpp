@@ -1,17 +1,17 @@
 // Start-up without arguments and the window it shows: the caption, the
 // two-popup menu, the icon, the keys of accelerator table 128 and who
 // answers each, and File New, which clears the window but keeps the scene.
-#include "AcceleratorKeys.h"
-#include "AcceleratorResource.h"
-#include "BuiltInInput.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
-#include "TintraxView.h"
+#include "framework/AcceleratorKeys.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/QtTestSupport.h"
+#include "view/TintraxView.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // that "/" begins a switch only before a switch name; and what start-up
 // does for a file, a file that cannot be opened, printing, "dde" and
 // unregistering.
-#include "CommandLineInfo.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -1,14 +1,14 @@
 // New, Open, Save and Save As through their keys and the framework's file
 // dialogs: the caption, what the files hold afterwards, when a dialog is
 // asked, the file-error message box, and closing without a question.
-#include "BuiltInInput.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // Printing: Ctrl+P opens the print dialog and prints one blank page, since
 // the view keeps no picture; print setup and print preview are answered
 // though no key or menu item sends them.
-#include "BuiltInInput.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>

@@ -1,22 +1,22 @@
 // `tintrax --render` run as the program itself, in the test's working
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
-#include "BuiltInInput.h"
-#include "FrameWnd.h"
-#include "ProgramRun.h"
-#include "SceneReset.h"
-#include "literal/LiteralStages.h"
-#include "OutlineTracer.h"
-#include "QtTestSupport.h"
-#include "Scene.h"
-#include "literal/ScanlineOrderingLiteral.h"
-#include "SpanBuilder.h"
-#include "Surface.h"
-#include "Tintrax.h"
-#include "VertexIntensities.h"
-#include "View.h"
+#include "app/Tintrax.h"
+#include "core/literal/LiteralStages.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SceneReset.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/VertexIntensities.h"
+#include "framework/FrameWnd.h"
+#include "framework/Surface.h"
+#include "framework/View.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,12 +1,12 @@
 // The resources of the shell that no window shows whole: icon 128 in two
 // sizes of at most 16 colours, the string table's document string and
 // application name, and version record 1.
-#include "FrameworkIds.h"
-#include "IconResource.h"
-#include "StringResource.h"
-#include "VersionResource.h"
+#include "framework/FrameworkIds.h"
+#include "framework/IconResource.h"
+#include "framework/StringResource.h"
+#include "framework/VersionResource.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QImage>
 #include <QSet>

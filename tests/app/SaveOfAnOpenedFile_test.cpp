@@ -2,11 +2,11 @@
 // nothing of the file it was opened from, so writing it back would empty the
 // file: Save of such a document, unchanged, leaves the file as it is, and
 // Save As onto a file that exists asks first.
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtTestSupport.h"
-#include "ShellFixture.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // at exit, most recent first with a path already there moved to the front,
 // and the print preview's page count, written only when not 0. The
 // settings live in the test's own directory.
-#include "Document.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtTestSupport.h"
-#include "RecentFileList.h"
-#include "ShellFixture.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "framework/RecentFileList.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QSettings>
 

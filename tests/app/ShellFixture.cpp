@@ -1,6 +1,6 @@
-#include "ShellFixture.h"
+#include "tests/app/ShellFixture.h"
 
-#include "UserSteps.h"
+#include "tests/support/UserSteps.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // dialogs a user answers.
 #pragma once
 
-#include "ModalDriver.h"
-#include "RunningApplication.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/RunningApplication.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // One expected line against one found line: each kind of difference a
 // student's stage file shows is named as such.
-#include "LineDifference.h"
+#include "core/comparison/LineDifference.h"
 
 #include <gtest/gtest.h>
 

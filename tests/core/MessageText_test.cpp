@@ -1,5 +1,5 @@
-#include "MessageText.h"
-#include "StageFault.h"
+#include "core/files/StageFault.h"
+#include "core/text/MessageText.h"
 
 #include <gtest/gtest.h>
 

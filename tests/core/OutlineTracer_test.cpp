@@ -1,7 +1,7 @@
-#include "OutlineTracer.h"
+#include "core/stages/OutlineTracer.h"
 
-#include "literal/LiteralStages.h"
-#include "TestSupport.h"
+#include "core/literal/LiteralStages.h"
+#include "tests/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

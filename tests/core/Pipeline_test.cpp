@@ -1,11 +1,11 @@
-#include "literal/LiteralStages.h"
-#include "OutlineTracer.h"
-#include "ScanlineOrdering.h"
-#include "SpanBuilder.h"
-#include "SpanLayout.h"
-#include "TestSupport.h"
-#include "VertexIntensities.h"
-#include "WorkBound.h"
+#include "core/literal/LiteralStages.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineOrdering.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/SpanLayout.h"
+#include "core/stages/VertexIntensities.h"
+#include "core/stages/WorkBound.h"
+#include "tests/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

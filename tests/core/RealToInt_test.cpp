@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RecordingPlot.h"
+#include "tests/core/RecordingPlot.h"
 
-#include "PlotPoint.h"
+#include "core/stages/PlotPoint.h"
 
 namespace {
 

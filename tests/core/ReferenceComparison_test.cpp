@@ -1,13 +1,13 @@
 // A student's four stage files against the reference formed in memory: each
 // kind of difference on a small change to the built-in scene's files, what
 // each line means, and that the check writes nothing.
-#include "DirectorySnapshot.h"
-#include "OutlineTracer.h"
-#include "ReferenceComparison.h"
-#include "ScanlineOrdering.h"
-#include "SpanBuilder.h"
-#include "TestSupport.h"
-#include "VertexIntensities.h"
+#include "core/comparison/ReferenceComparison.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineOrdering.h"
+#include "core/stages/SpanBuilder.h"
+#include "core/stages/VertexIntensities.h"
+#include "tests/core/TestSupport.h"
+#include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ScanlineOrdering.h"
+#include "core/stages/ScanlineOrdering.h"
 
-#include "OutlineTracer.h"
-#include "literal/ScanlineOrderingLiteral.h"
-#include "ScanlineSelection.h"
-#include "TestSupport.h"
+#include "core/literal/ScanlineOrderingLiteral.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/ScanlineSelection.h"
+#include "tests/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SpanBuilder.h"
+#include "core/stages/SpanBuilder.h"
 
-#include "TestSupport.h"
+#include "tests/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "StageFile.h"
+#include "core/files/StageFile.h"
 
-#include "DirectorySnapshot.h"
-#include "SmallFileSystem.h"
-#include "TestSupport.h"
+#include "tests/core/TestSupport.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // leftovers of killed writers are removed by the next write of the same
 // file, and nothing else is; where the temporary must be named from the
 // start (no /proc to name an unnamed file by), the ending signals remove it.
-#include "StageFile.h"
+#include "core/files/StageFile.h"
 
-#include "DirectorySnapshot.h"
-#include "TestSupport.h"
+#include "tests/core/TestSupport.h"
+#include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // directory for the stage files, a clean scene and an empty plot recording.
 #pragma once
 
-#include "BuiltInInput.h"
-#include "FileText.h"
-#include "RecordingPlot.h"
-#include "SceneReset.h"
-#include "TemporaryWorkingDirectory.h"
+#include "core/stages/SceneReset.h"
+#include "tests/core/RecordingPlot.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "WorkBound.h"
+#include "core/stages/WorkBound.h"
 
-#include "OutlineTracer.h"
-#include "SpanLayout.h"
-#include "TestSupport.h"
+#include "core/stages/OutlineTracer.h"
+#include "core/stages/SpanLayout.h"
+#include "tests/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

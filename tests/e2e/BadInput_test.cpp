@@ -3,14 +3,14 @@
 // render mode on its command line. Both read numbers by one rule, so one
 // table serves both; each case must bring its message and leave the
 // record, the scene, the picture and the files as they were.
-#include "DirectorySnapshot.h"
-#include "ProgramRun.h"
-#include "ModalDriver.h"
-#include "QtTestSupport.h"
-#include "SceneState.h"
-#include "WholeApplication.h"
+#include "tests/e2e/SceneState.h"
+#include "tests/e2e/WholeApplication.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The course's command line, run as the program: scene files read and
 // written, the render mode's output folder, and --compare with its exit
 // statuses, its one-line summary and its promise to write nothing.
-#include "DirectorySnapshot.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 

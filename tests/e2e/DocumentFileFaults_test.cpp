@@ -4,15 +4,15 @@
 // directory that has gone. Each must bring the framework's file-error box
 // and change nothing else: not the caption, not the document's path, not
 // the picture, the scene, the stage files or any file.
-#include "DirectorySnapshot.h"
-#include "PermissionUser.h"
-#include "QtTestSupport.h"
-#include "SceneState.h"
-#include "WholeApplication.h"
+#include "tests/e2e/PermissionUser.h"
+#include "tests/e2e/SceneState.h"
+#include "tests/e2e/WholeApplication.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "Document.h"
-#include "FrameworkIds.h"
-#include "resource.h"
+#include "framework/Document.h"
+#include "framework/FrameworkIds.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // and by SIGKILL. No temporary may outlive the run (a killed run's may
 // stand only until the next write of the same file), and every file must
 // be its older content whole or the new one whole.
-#include "DirectorySnapshot.h"
-#include "FileText.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
-#include "ReferenceRunTest.h"
+#include "tests/e2e/ReferenceRunTest.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QProcess>
 

@@ -4,12 +4,12 @@
 // place as it was, let the rest of the run write its files, and end the
 // run with status 1. Two runs at once in one directory must not mix their
 // files either.
-#include "DirectorySnapshot.h"
-#include "PermissionUser.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
-#include "ReferenceRunTest.h"
-#include "SmallFileSystem.h"
+#include "tests/e2e/PermissionUser.h"
+#include "tests/e2e/ReferenceRunTest.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QProcess>
 

@@ -1,8 +1,8 @@
 // A huge or unprintable value on the command line or as a file name: the
 // message shows the start of it, escaped, and says how long it was, rather
 // than repeating it whole to the terminal.
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // each is refused as not a regular file and left as it is, and the rest of
 // the run writes its files. The device cases need root to make a device
 // node, except the one every system has: /dev/null given as the picture.
-#include "DirectorySnapshot.h"
-#include "FileText.h"
-#include "PermissionUser.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
-#include "ReferenceRunTest.h"
+#include "tests/e2e/PermissionUser.h"
+#include "tests/e2e/ReferenceRunTest.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 

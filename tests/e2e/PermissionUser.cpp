@@ -1,4 +1,4 @@
-#include "PermissionUser.h"
+#include "tests/e2e/PermissionUser.h"
 
 #include <grp.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "ReferenceRunTest.h"
+#include "tests/e2e/ReferenceRunTest.h"
 
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace fs = std::filesystem;
 

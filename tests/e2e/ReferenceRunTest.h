@@ -4,7 +4,7 @@
 // compares the two.
 #pragma once
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QStringList>
 

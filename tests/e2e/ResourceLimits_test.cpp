@@ -2,12 +2,12 @@
 // limit, a limit on the user's processes (so no thread can be started) and
 // a limit on the address space. Each must be told, or worked around,
 // without losing a file or leaving a temporary behind.
-#include "DirectorySnapshot.h"
-#include "FileText.h"
-#include "PermissionUser.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
-#include "ReferenceRunTest.h"
+#include "tests/e2e/PermissionUser.h"
+#include "tests/e2e/ReferenceRunTest.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SceneState.h"
+#include "tests/e2e/SceneState.h"
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 #include <algorithm>
 #include <cstddef>

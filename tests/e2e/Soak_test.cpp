@@ -4,14 +4,14 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
-#include "DirectorySnapshot.h"
-#include "ModalDriver.h"
-#include "QtTestSupport.h"
-#include "SceneState.h"
-#include "WholeApplication.h"
+#include "tests/e2e/SceneState.h"
+#include "tests/e2e/WholeApplication.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "FrameworkIds.h"
-#include "resource.h"
+#include "framework/FrameworkIds.h"
+#include "res/resource.h"
 
 #include <QImage>
 

@@ -2,11 +2,11 @@
 // when its name is "-" (and the summary then goes to standard error), and
 // a standard output that takes nothing (/dev/full) is told and fails the
 // run, with the work itself done.
-#include "DirectorySnapshot.h"
-#include "FileText.h"
-#include "ProgramRun.h"
-#include "QtTestSupport.h"
-#include "ReferenceRunTest.h"
+#include "tests/e2e/ReferenceRunTest.h"
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QProcess>
 

@@ -1,13 +1,13 @@
 // The window started with a scene file's values (`tintrax --scene FILE`):
 // they are stored as if "Vnos podatkov" had been confirmed with them, and
 // the dialog opens with them.
-#include "BuiltInInput.h"
-#include "FrameWnd.h"
-#include "ModalDriver.h"
-#include "QtTestSupport.h"
-#include "RunningApplication.h"
+#include "framework/FrameWnd.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/RunningApplication.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QDialog>

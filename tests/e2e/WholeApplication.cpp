@@ -1,6 +1,6 @@
-#include "WholeApplication.h"
+#include "tests/e2e/WholeApplication.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 

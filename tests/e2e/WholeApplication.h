@@ -3,9 +3,9 @@
 // document and view, driven through the same command routing as the menu.
 #pragma once
 
-#include "ModalDriver.h"
-#include "RunningApplication.h"
-#include "UserSteps.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/RunningApplication.h"
+#include "tests/support/UserSteps.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Drawing contexts paint the surface's pixels themselves: lines with the end
 // point left out, pens selected or kept, text black on opaque white.
-#include "DC.h"
-#include "Pen.h"
-#include "Surface.h"
+#include "framework/DC.h"
+#include "framework/Pen.h"
+#include "framework/Surface.h"
 
 #include <QGuiApplication>
 #include <QFontMetrics>

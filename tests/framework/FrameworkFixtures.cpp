@@ -1,7 +1,7 @@
-#include "FrameworkFixtures.h"
+#include "tests/framework/FrameworkFixtures.h"
 
-#include "FrameworkIds.h"
-#include "resource.h"
+#include "framework/FrameworkIds.h"
+#include "res/resource.h"
 
 std::vector<std::string>& Answers()
 {

@@ -3,12 +3,12 @@
 // can see where the routing took a command.
 #pragma once
 
-#include "DeclaredClass.h"
-#include "Document.h"
-#include "FrameWnd.h"
-#include "SingleDocTemplate.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/SingleDocTemplate.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 #include <memory>
 #include <string>

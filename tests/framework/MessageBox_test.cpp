@@ -1,9 +1,9 @@
 // Message boxes carry the application's name as their caption, with or
 // without an application object.
-#include "AppGlobals.h"
-#include "ModalDriver.h"
-#include "QtTestSupport.h"
-#include "WinApp.h"
+#include "framework/AppGlobals.h"
+#include "framework/WinApp.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The framework looks resources up only in the set the program hands over:
 // a set of its own here, with numbers the program does not use, and the
 // program's set back afterwards.
-#include "FrameworkIds.h"
-#include "ResourceSet.h"
-#include "WinApp.h"
+#include "framework/FrameworkIds.h"
+#include "framework/ResourceSet.h"
+#include "framework/WinApp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Commands go to the view, then the document, then the frame, then the
 // application; the first handler found along each object's chain of message
 // maps answers. A command nobody answers disables its menu item.
-#include "FrameworkFixtures.h"
-#include "QtTestSupport.h"
+#include "tests/framework/FrameworkFixtures.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QAction>
 #include <QMainWindow>

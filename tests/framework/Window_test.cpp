@@ -1,16 +1,16 @@
 // The frame and its view: the caption, the default client size, a surface
 // that resizes, New and an explicit redraw erase, the keys of accelerator
 // table 128, and the frame going away with its window.
-#include "AcceleratorKeys.h"
-#include "AcceleratorResource.h"
-#include "DC.h"
-#include "FrameworkFixtures.h"
-#include "FrameworkIds.h"
-#include "Pen.h"
-#include "QtTestSupport.h"
-#include "Surface.h"
+#include "framework/AcceleratorKeys.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/DC.h"
+#include "framework/FrameworkIds.h"
+#include "framework/Pen.h"
+#include "framework/Surface.h"
+#include "tests/framework/FrameworkFixtures.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,15 +1,15 @@
 // The framework's modal dialogs: layout in dialog units, fonts, ending,
 // ownership. The About box and the input dialog's template serve as
 // fixtures, run by a plain CDialog without data exchange.
-#include "Dialog.h"
-#include "DialogTemplate.h"
-#include "IconResource.h"
-#include "ModalDriver.h"
-#include "StandInMainWindow.h"
-#include "UserActions.h"
+#include "framework/Dialog.h"
+#include "framework/DialogTemplate.h"
+#include "framework/IconResource.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/StandInMainWindow.h"
+#include "tests/support/UserActions.h"
 
-#include "AppGlobals.h"
-#include "resource.h"
+#include "framework/AppGlobals.h"
+#include "res/resource.h"
 
 #include <QDialog>
 #include <QFontInfo>

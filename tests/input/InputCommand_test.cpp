@@ -1,13 +1,13 @@
 // The "Vnos podatkov" command: the dialog, then the record's vertices and
 // light into the scene, whether the user confirmed or cancelled.
-#include "InputCommand.h"
-#include "ModalDriver.h"
-#include "StandInMainWindow.h"
-#include "UserActions.h"
+#include "input/InputCommand.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/StandInMainWindow.h"
+#include "tests/support/UserActions.h"
 
-#include "AppGlobals.h"
-#include "Scene.h"
-#include "resource.h"
+#include "core/stages/Scene.h"
+#include "framework/AppGlobals.h"
+#include "res/resource.h"
 
 #include <QDialog>
 #include <QLineEdit>

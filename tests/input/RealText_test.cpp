@@ -1,5 +1,5 @@
 // The rule by which the input dialog shows a real and reads one back.
-#include "RealText.h"
+#include "framework/RealText.h"
 
 #include <gtest/gtest.h>
 

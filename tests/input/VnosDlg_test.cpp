@@ -1,14 +1,14 @@
 // The input dialog, driven as a user drives it: typing into the edits and
 // pressing OK, Enter, Cancel and Escape.
-#include "BuiltInInput.h"
-#include "ModalDriver.h"
-#include "StandInMainWindow.h"
-#include "UserActions.h"
-#include "VnosDlg.h"
+#include "input/VnosDlg.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/StandInMainWindow.h"
+#include "tests/support/UserActions.h"
 
-#include "AppGlobals.h"
-#include "Scene.h"
-#include "resource.h"
+#include "core/stages/Scene.h"
+#include "framework/AppGlobals.h"
+#include "res/resource.h"
 
 #include <QDialog>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "BuiltInInput.h"
+#include "tests/support/BuiltInInput.h"
 
 void StoreInput(const InputRecord& record)
 {

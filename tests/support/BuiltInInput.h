@@ -2,7 +2,7 @@
 // that needs the scene a user gets by confirming them.
 #pragma once
 
-#include "Scene.h"
+#include "core/stages/Scene.h"
 
 inline constexpr InputRecord kBuiltInInput{300, 150, 450, 100, 250, 250, 0, 0, 0, 130, 270, 75, 100, 100, 100};
 

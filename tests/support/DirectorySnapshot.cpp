@@ -1,4 +1,4 @@
-#include "DirectorySnapshot.h"
+#include "tests/support/DirectorySnapshot.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // link points. Two snapshots that compare equal mean nothing changed.
 #pragma once
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <filesystem>
 #include <map>

@@ -1,4 +1,4 @@
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <fstream>
 #include <iterator>

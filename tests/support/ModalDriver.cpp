@@ -1,6 +1,6 @@
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
-#include "ModalPolling.h"
+#include "tests/support/ModalPolling.h"
 
 #include <QApplication>
 #include <QMessageBox>

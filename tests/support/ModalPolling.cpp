@@ -1,4 +1,4 @@
-#include "ModalPolling.h"
+#include "tests/support/ModalPolling.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "ProgramWindow.h"
+#include "tests/support/ProgramWindow.h"
 
-#include "Surface.h"
+#include "framework/Surface.h"
 
 #include <QApplication>
 

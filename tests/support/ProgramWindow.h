@@ -3,8 +3,8 @@
 // document, RunningApplication from the program's own start-up.
 #pragma once
 
-#include "FrameWnd.h"
-#include "TintraxView.h"
+#include "framework/FrameWnd.h"
+#include "view/TintraxView.h"
 
 #include <QImage>
 #include <QString>

@@ -1,9 +1,9 @@
 // The main of every test executable that needs Qt: one QApplication for the
 // whole run, and each test in a fresh temporary working directory, since
 // the program writes its stage files into the current directory.
-#include "QtTestSupport.h"
-#include "TintraxResources.h"
-#include "TemporaryWorkingDirectory.h"
+#include "res/TintraxResources.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <QApplication>
 

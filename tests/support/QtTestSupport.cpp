@@ -1,4 +1,4 @@
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 int CountNonWhitePixels(const QImage& image)
 {

@@ -2,7 +2,7 @@
 // (see QtTestMain.cpp), reading files back and counting pixels.
 #pragma once
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <QImage>
 

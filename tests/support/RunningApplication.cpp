@@ -1,7 +1,7 @@
-#include "RunningApplication.h"
+#include "tests/support/RunningApplication.h"
 
-#include "QtTestSupport.h"
-#include "SceneReset.h"
+#include "core/stages/SceneReset.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <QTest>
 #include <QTimer>

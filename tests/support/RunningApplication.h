@@ -4,8 +4,8 @@
 // program's globals.
 #pragma once
 
-#include "ProgramWindow.h"
-#include "Tintrax.h"
+#include "app/Tintrax.h"
+#include "tests/support/ProgramWindow.h"
 
 #include <QKeySequence>
 #include <QSettings>

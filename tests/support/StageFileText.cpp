@@ -1,6 +1,6 @@
-#include "StageFileText.h"
+#include "tests/support/StageFileText.h"
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <cstdlib>
 #include <sstream>

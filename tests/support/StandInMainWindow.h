@@ -3,8 +3,8 @@
 // plain top-level widget.
 #pragma once
 
-#include "WinApp.h"
-#include "Wnd.h"
+#include "framework/WinApp.h"
+#include "framework/Wnd.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // What a user does in a dialog, done through the same key and mouse events.
 #pragma once
 
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
 #include <QLineEdit>
 #include <QString>

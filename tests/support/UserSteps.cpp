@@ -1,7 +1,7 @@
-#include "UserSteps.h"
+#include "tests/support/UserSteps.h"
 
-#include "UserActions.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "tests/support/UserActions.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // What the user does in the program's dialogs, as steps for a ModalDriver.
 #pragma once
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QString>
 

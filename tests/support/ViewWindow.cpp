@@ -1,9 +1,9 @@
-#include "ViewWindow.h"
+#include "tests/support/ViewWindow.h"
 
-#include "DeclaredClass.h"
-#include "Document.h"
-#include "SceneReset.h"
-#include "resource.h"
+#include "core/stages/SceneReset.h"
+#include "framework/DeclaredClass.h"
+#include "framework/Document.h"
+#include "res/resource.h"
 
 #include <QApplication>
 

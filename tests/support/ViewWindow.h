@@ -3,9 +3,9 @@
 // built-in ones.
 #pragma once
 
-#include "BuiltInInput.h"
-#include "ProgramWindow.h"
-#include "SingleDocTemplate.h"
+#include "framework/SingleDocTemplate.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/ProgramWindow.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The trace is buffered: every line still arrives, whole and in order, a
 // command's lines are in the file by the time the command returns, and
 // they come before what the command reports.
-#include "DumpContext.h"
-#include "ViewWindow.h"
+#include "framework/DumpContext.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // A stage file that cannot be written or a scene the work bound refuses:
 // one message box per command that says what happened, and the command
 // carries on with what still makes sense.
-#include "BuiltInInput.h"
-#include "ModalDriver.h"
-#include "QtTestSupport.h"
-#include "Surface.h"
-#include "ViewWindow.h"
+#include "framework/Surface.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // "Prikazi trikotnik", "Sencenje" and "Izhod" sent through the routing, with
 // the default scene, read back from the client surface and the stage files.
-#include "BuiltInInput.h"
-#include "QtTestSupport.h"
-#include "StageFileText.h"
-#include "Surface.h"
-#include "ViewWindow.h"
+#include "framework/Surface.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/StageFileText.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 

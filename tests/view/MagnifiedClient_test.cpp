@@ -1,13 +1,13 @@
 // The zoom and the inspector's tooltip on the view's widget: what the
 // screen shows at each factor, the keys, the wheel and dragging, and that
 // the picture the commands paint is the same at any zoom.
-#include "AcceleratorKeys.h"
-#include "AcceleratorResource.h"
-#include "MagnifiedClient.h"
-#include "Surface.h"
-#include "ViewWindow.h"
+#include "framework/AcceleratorKeys.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/Surface.h"
+#include "tests/support/ViewWindow.h"
+#include "view/MagnifiedClient.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QHelpEvent>

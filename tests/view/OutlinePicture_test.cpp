@@ -3,11 +3,11 @@
 // place in the default font without smoothing, black on white, then every
 // point of "Tintrax.out" black at (x + 1, y + 1). So a wrong text, a wrong
 // place or a marker that does not follow the light shows as wrong pixels.
-#include "QtTestSupport.h"
-#include "StageFileText.h"
-#include "ViewWindow.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/StageFileText.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,15 +1,15 @@
 // The view's 256 pens and PlotPoint: one pixel at (x + 1, y + 1) in the
 // pen for the intensity, black while the pens are empty, and a trace line
 // per point when the dump context is on.
-#include "BuiltInInput.h"
-#include "CapturedDump.h"
-#include "DumpContext.h"
-#include "PlotPoint.h"
-#include "QtTestSupport.h"
-#include "Surface.h"
-#include "ViewWindow.h"
+#include "core/stages/PlotPoint.h"
+#include "framework/DumpContext.h"
+#include "framework/Surface.h"
+#include "tests/support/BuiltInInput.h"
+#include "tests/support/CapturedDump.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The zoom's arithmetic: which client pixel a screen position shows at each
 // factor, zooming about a point, and the picture's edges.
-#include "PictureZoom.h"
+#include "view/PictureZoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The pixel inspector on small tables of its own, and on the built-in
 // triangle against the stage files the commands wrote.
-#include "PixelFacts.h"
-#include "QtTestSupport.h"
-#include "SceneReset.h"
-#include "ViewWindow.h"
+#include "core/stages/SceneReset.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/ViewWindow.h"
+#include "view/PixelFacts.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

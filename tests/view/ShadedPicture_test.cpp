@@ -3,12 +3,12 @@
 // y + 1) in the pen of that line's intensity, and nothing else of the client
 // area is painted. Also its "Pen = N" trace, and what it shades when new
 // values came without a new "Prikazi trikotnik".
-#include "CapturedDump.h"
-#include "QtTestSupport.h"
-#include "StageFileText.h"
-#include "ViewWindow.h"
+#include "tests/support/CapturedDump.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/StageFileText.h"
+#include "tests/support/ViewWindow.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

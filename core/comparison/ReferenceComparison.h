@@ -1,0 +1,34 @@
+// A student's four stage files checked against the reference: the stages
+// run for the scene in g_vertex and g_light as the two drawing commands run
+// them, but each stage's file is formed in memory, a buffer at a time, and
+// compared as it forms with the file of that name in the student's folder.
+// Nothing is written anywhere and nothing is plotted.
+#pragma once
+
+#include "core/comparison/StageFileComparison.h"
+#include "core/files/StageFault.h"
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct ReferenceComparison {
+    // The scene needs more work than the program allows; no file was
+    // compared after the refusal.
+    std::optional<SceneRefusal> refusal;
+    std::array<FileComparison, 4> files;  // in the order the stages write them
+    int compared = 0;                     // how many of them were compared
+
+    bool AllAgree() const;
+};
+
+// Leaves the scene tables as the two commands would leave them.
+ReferenceComparison CompareWithReference(const std::string& directory, double tolerance);
+
+// The report: one paragraph per file, then the one-line summary that a
+// grading script can keep, always last.
+void WriteComparisonReport(std::ostream& out, const ReferenceComparison& comparison);
+
+// "Summary: 3 of 4 stage files agree; test.out: 2 lines differ"
+std::string ComparisonSummary(const ReferenceComparison& comparison);

@@ -1,0 +1,34 @@
+#include "core/stages/ScanlineOrdering.h"
+
+#include "core/files/StageFile.h"
+#include "core/files/StageFileNames.h"
+#include "core/stages/ScanlineSelection.h"
+
+#include <algorithm>
+#include <cstddef>
+
+// One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
+void AppendOrderLines(StageFile& file, const std::vector<ScanPoint>& table, std::int32_t count)
+{
+    const std::size_t n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScanPoint& point = table[i];
+        file.Append(" x = ");
+        file.AppendInt(point.x);
+        file.Append(", y = ");
+        file.AppendInt(point.y);
+        file.Append(", z = ");
+        file.AppendInt(point.z);
+        file.Append(", StRobu = ");
+        file.AppendInt(point.edge);
+        file.Append(" \n");
+    }
+}
+
+std::optional<FileError> OrderOutline(std::vector<ScanPoint>& table, std::int32_t& count)
+{
+    SelectScanlineOrder(table, count);
+    StageFile file(kOrderFileName);
+    AppendOrderLines(file, table, count);
+    return file.Commit();
+}
