@@ -1,6 +1,7 @@
 # The core's sources, listed once for the program's build and the fuzzing
 # build beside it. Paths are relative to this folder.
 set(tintrax_core_sources
+    stages/Commands.cpp
     stages/OutlineTracer.cpp
     stages/PlotPoint.cpp
     stages/ScanlineOrdering.cpp
@@ -9,6 +10,7 @@ set(tintrax_core_sources
     stages/SceneReset.cpp
     stages/SpanBuilder.cpp
     stages/SpanLayout.cpp
+    stages/StageDestination.cpp
     stages/VertexIntensities.cpp
     stages/WorkBound.cpp
     files/HugePages.cpp
@@ -23,5 +25,6 @@ set(tintrax_core_sources
     comparison/StageFileComparison.cpp
     comparison/StageLineMeaning.cpp)
 set(tintrax_core_literal_sources
+    literal/LiteralCommands.cpp
     literal/LiteralStages.cpp
     literal/ScanlineOrderingLiteral.cpp)

@@ -1,12 +1,8 @@
 #include "view/TintraxView.h"
 
-#include "core/stages/OutlineTracer.h"
+#include "core/stages/Commands.h"
 #include "core/stages/PlotPoint.h"
-#include "core/stages/ScanlineOrdering.h"
 #include "core/stages/Scene.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
-#include "core/stages/WorkBound.h"
 #include "framework/AppGlobals.h"
 #include "framework/DC.h"
 #include "framework/Document.h"
@@ -129,47 +125,36 @@ void CTintraxView::PlotSpans()
 
 void CTintraxView::OnPrikaziTrikotnik()
 {
-    CommandReport report;
-    // A refused scene changes nothing: the old outline, picture and files
-    // stay as they were.
-    report.refusal = CheckOutlineBound();
-    if (report.refusal.has_value()) {
-        report.refusalConsequence = "Nothing was traced and no file was written.";
-        Report(report);
-        return;
-    }
-
-    g_outlineCount = 0;
-    {
+    CommandOutput output;
+    output.sceneAccepted = [this] {
         CClientDC dc(this);
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         dc.TextOut(10, 10, QStringLiteral("KORA Plivnet"));
         dc.TextOut(10, 25, QStringLiteral("Vaje DOZ 98/99"));
         dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
-        TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-        report.Add(WriteOutlineFile());
-        // The ordering overwrites the traced outline that the file lists.
-        m_inspector.NoteOutline(g_outline, g_outlineCount);
-        report.Add(ComputeVertexIntensities());
+    };
+    // The ordering overwrites the traced outline that the file lists.
+    output.outlineTraced = [this] { m_inspector.NoteOutline(g_outline, g_outlineCount); };
+    // A refused scene changes nothing: the old outline, picture and files
+    // stay as they were.
+    CommandReport report(ShowTriangle(output));
+    if (report.refusal.has_value()) {
+        report.refusalConsequence = "Nothing was traced and no file was written.";
+    } else {
         m_inspector.NoteLighting(g_vertex, g_intensity, g_light);
-        report.Add(OrderOutline(g_outline, g_outlineCount));
+        if (m_magnifier != nullptr)
+            m_magnifier->PictureChanged();
     }
-    if (m_magnifier != nullptr)
-        m_magnifier->PictureChanged();
     Report(report);
 }
 
 void CTintraxView::OnSencenje()
 {
-    CommandReport report;
     MakePens(true);
-    report.refusal = CheckSpanBound();
-    if (!report.refusal.has_value())
-        report.refusal = ReserveSpanTable();
+    CommandReport report(ShadeTriangle(CommandOutput{}));
     if (report.refusal.has_value()) {
         report.refusalConsequence = "No span was built, \"koncni.out\" was not written and the picture was left as it is.";
     } else {
-        report.Add(BuildSpans(g_outline));
         m_inspector.NoteSpans(PenColours());
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         PlotSpans();

@@ -2,11 +2,8 @@
 // kind of difference on a small change to the built-in scene's files, what
 // each line means, and that the check writes nothing.
 #include "core/comparison/ReferenceComparison.h"
-#include "core/stages/OutlineTracer.h"
-#include "core/stages/ScanlineOrdering.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
-#include "tests/core/TestSupport.h"
+#include "core/stages/Commands.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +21,12 @@ namespace {
 // The four files as the two commands write them, into the current directory.
 void WriteStageFiles()
 {
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    ASSERT_EQ(WriteOutlineFile(), std::nullopt);
-    ASSERT_EQ(ComputeVertexIntensities(), std::nullopt);
-    ASSERT_EQ(OrderOutline(g_outline, g_outlineCount), std::nullopt);
-    ASSERT_EQ(BuildSpans(g_outline), std::nullopt);
+    const CommandOutcome shown = ShowTriangle(CommandOutput{});
+    ASSERT_EQ(shown.refusal, std::nullopt);
+    ASSERT_TRUE(shown.fileErrors.empty());
+    const CommandOutcome shaded = ShadeTriangle(CommandOutput{});
+    ASSERT_EQ(shaded.refusal, std::nullopt);
+    ASSERT_TRUE(shaded.fileErrors.empty());
 }
 
 void WriteText(const fs::path& path, const std::string& text)

@@ -1,6 +1,6 @@
 #include "core/files/StageFile.h"
 
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/SmallFileSystem.h"
 

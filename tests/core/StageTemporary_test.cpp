@@ -4,7 +4,7 @@
 // start (no /proc to name an unnamed file by), the ending signals remove it.
 #include "core/files/StageFile.h"
 
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // directory for the stage files, a clean scene and an empty plot recording.
 #pragma once
 
+#include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "tests/core/RecordingPlot.h"
 #include "tests/support/BuiltInInput.h"
@@ -29,3 +30,15 @@ protected:
 
     TemporaryWorkingDirectory m_directory;
 };
+
+// Puts a triangle's corners into g_vertex, for the stages that trace it;
+// the z coordinates stay as they are.
+inline void SetTriangle(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    g_vertex[1].x = x1;
+    g_vertex[1].y = y1;
+    g_vertex[2].x = x2;
+    g_vertex[2].y = y2;
+    g_vertex[3].x = x3;
+    g_vertex[3].y = y3;
+}
