@@ -20,6 +20,7 @@ set(tintrax_core_sources
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp
+    text/PlainNumberText.cpp
     comparison/LineDifference.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp

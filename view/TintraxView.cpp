@@ -30,13 +30,6 @@ void PlotIntoLivingView(std::int32_t x, std::int32_t y, double intensity)
         view->PlotPoint(x, y, intensity);
 }
 
-// Pen numbers come from intensities, which leave 0..1 for a triangle turned
-// away from the light or a light inside the triangle.
-std::size_t PenIndex(std::int32_t penNumber)
-{
-    return static_cast<std::size_t>(std::clamp(penNumber, 0, CTintraxView::kPenCount - 1));
-}
-
 // One colour byte of pen i: the product is formed before the division, and
 // a percentage above 100 wraps past 255.
 std::uint8_t RampByte(int i, double percentage)
@@ -193,7 +186,6 @@ void CTintraxView::OnInitialUpdate()
 
 PixelFacts::PenColours CTintraxView::PenColours() const
 {
-    static_assert(PixelFacts::kPenCount == kPenCount);
     PixelFacts::PenColours colours{};
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = m_pens[i].GetColor();
@@ -212,15 +204,3 @@ void CTintraxView::Report(const CommandReport& report)
     }
     AfxMessageBox(QString::fromStdString(report.Message(m_fullPathsInMessages)), MB_OK | MB_ICONEXCLAMATION);
 }
-
-#ifndef NDEBUG
-void CTintraxView::AssertValid() const
-{
-    CView::AssertValid();
-}
-
-void CTintraxView::Dump(CDumpContext& dc) const
-{
-    CView::Dump(dc);
-}
-#endif

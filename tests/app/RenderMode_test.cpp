@@ -2,6 +2,7 @@
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
 #include "app/Tintrax.h"
+#include "core/files/StageFileNames.h"
 #include "core/literal/LiteralCommands.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
@@ -27,8 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
 
 // Runs the program with no display and no platform chosen, as on a
 // machine without a desktop.
@@ -91,7 +90,7 @@ TEST(RenderMode, DefaultRunWritesTheCoresFilesAndTheWindowsPicture)
         "Files written: Tintrax.out, int1.out, test.out, koncni.out, tintrax.png\n");
 
     WriteLiteralStageFiles(TestDirectory() / "literal");
-    for (const char* file : kStageFiles) {
+    for (const char* file : kStageFileNames) {
         const std::string written = ReadFileText(TestDirectory() / file);
         EXPECT_FALSE(written.empty()) << file;
         EXPECT_TRUE(written == ReadFileText(TestDirectory() / "literal" / file)) << file;

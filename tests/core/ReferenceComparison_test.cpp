@@ -29,11 +29,6 @@ void WriteStageFiles()
     ASSERT_TRUE(shaded.fileErrors.empty());
 }
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // Replaces line `number` (from 1) of the text.
 std::string WithLine(std::string text, int number, const std::string& line)
 {

@@ -29,11 +29,6 @@ namespace {
 // before Commit() runs.
 constexpr std::size_t kSeveralBuffers = 3 << 20;
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // A few megabytes of span-like lines, to go through several buffer fills
 // and through the slow path of the appends.
 void AppendManyLines(StageFile& file)

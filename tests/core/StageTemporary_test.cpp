@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // More than one buffer, so that the temporary exists before Commit().
 void AppendSeveralBuffers(StageFile& file)
 {
