@@ -22,12 +22,7 @@ struct StageFiles {
 // Runs the two commands into real files.
 StageFiles RunPipeline()
 {
-    const CommandOutcome shown = ShowTriangle(CommandOutput{});
-    EXPECT_EQ(shown.refusal, std::nullopt);
-    EXPECT_TRUE(shown.fileErrors.empty());
-    const CommandOutcome shaded = ShadeTriangle(CommandOutput{});
-    EXPECT_EQ(shaded.refusal, std::nullopt);
-    EXPECT_TRUE(shaded.fileErrors.empty());
+    RunBothCommands();
     return {ReadFileText("Tintrax.out"), ReadFileText("int1.out"), ReadFileText("test.out"),
         ReadFileText("koncni.out")};
 }

@@ -18,17 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The four files as the two commands write them, into the current directory.
-void WriteStageFiles()
-{
-    const CommandOutcome shown = ShowTriangle(CommandOutput{});
-    ASSERT_EQ(shown.refusal, std::nullopt);
-    ASSERT_TRUE(shown.fileErrors.empty());
-    const CommandOutcome shaded = ShadeTriangle(CommandOutput{});
-    ASSERT_EQ(shaded.refusal, std::nullopt);
-    ASSERT_TRUE(shaded.fileErrors.empty());
-}
-
 // Replaces line `number` (from 1) of the text.
 std::string WithLine(std::string text, int number, const std::string& line)
 {
@@ -134,7 +123,7 @@ protected:
 TEST_P(ChangedFileCases, AreNamedInTheReportAndItsSummary)
 {
     const ChangeCase& c = GetParam();
-    WriteStageFiles();
+    RunBothCommands();
     WriteText(c.file, c.change(ReadFileText(c.file)));
 
     const ReferenceComparison comparison = CompareWithReference(".", c.tolerance);
@@ -152,7 +141,7 @@ class ReferenceComparisonTest : public StageTest {};
 TEST_F(ReferenceComparisonTest, MissingAndUnreadableFilesAreToldAndNothingIsWritten)
 {
     StoreBuiltInInput();
-    WriteStageFiles();
+    RunBothCommands();
     fs::remove("int1.out");
     fs::remove("koncni.out");
     fs::create_directory("koncni.out");
@@ -172,7 +161,7 @@ TEST_F(ReferenceComparisonTest, MissingAndUnreadableFilesAreToldAndNothingIsWrit
 TEST_F(ReferenceComparisonTest, ShowsTheFirstFiveDifferencesAndCountsAll)
 {
     StoreBuiltInInput();
-    WriteStageFiles();
+    RunBothCommands();
     std::string outline = ReadFileText("Tintrax.out");
     for (int line = 10; line < 20; ++line)
         outline = WithLine(outline, line, "1, 1 ");
@@ -193,7 +182,7 @@ TEST_F(ReferenceComparisonTest, AFileOfManyBuffersAgreesAndOneLineDeepInsideIsFo
     g_vertex[2] = {0, 400, 0};
     g_vertex[3] = {800, 400, 0};
     g_light = {400, 200, 300};
-    WriteStageFiles();
+    RunBothCommands();
     ASSERT_GT(fs::file_size("koncni.out"), 4u << 20);
     EXPECT_TRUE(CompareWithReference(".", 0.0).AllAgree());
 

@@ -2,6 +2,7 @@
 // directory for the stage files, a clean scene and an empty plot recording.
 #pragma once
 
+#include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "tests/core/RecordingPlot.h"
@@ -41,4 +42,17 @@ inline void SetTriangle(double x1, double y1, double x2, double y2, double x3, d
     g_vertex[2].y = y2;
     g_vertex[3].x = x3;
     g_vertex[3].y = y3;
+}
+
+// "Prikazi trikotnik" then "Sencenje" with the stage files written into the
+// current directory; a refusal or a file that could not be written fails
+// the test.
+inline void RunBothCommands()
+{
+    const CommandOutcome shown = ShowTriangle(CommandOutput{});
+    EXPECT_EQ(shown.refusal, std::nullopt);
+    EXPECT_TRUE(shown.fileErrors.empty());
+    const CommandOutcome shaded = ShadeTriangle(CommandOutput{});
+    EXPECT_EQ(shaded.refusal, std::nullopt);
+    EXPECT_TRUE(shaded.fileErrors.empty());
 }
