@@ -19,15 +19,3 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     return CFrameWnd::PreCreateWindow(cs);
 }
-
-#ifndef NDEBUG
-void CMainFrame::AssertValid() const
-{
-    CFrameWnd::AssertValid();
-}
-
-void CMainFrame::Dump(CDumpContext& dc) const
-{
-    CFrameWnd::Dump(dc);
-}
-#endif

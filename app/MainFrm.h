@@ -12,11 +12,6 @@ public:
 
     static const CRuntimeClass runtimeClass;
 
-#ifndef NDEBUG
-    void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
-#endif
-
     static const AFX_MSGMAP messageMap;
 
 protected:

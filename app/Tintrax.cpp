@@ -38,30 +38,29 @@ CTintraxApp::~CTintraxApp() = default;
 
 bool CTintraxApp::InitInstance()
 {
-    // 1. and 2. No dialog holds an ActiveX control, and Qt's styles give
-    //    the controls their three-dimensional look already.
-    AfxEnableControlContainer();
-    Enable3dControlsStatic();
+    // No dialog holds an ActiveX control, and Qt's styles give the
+    // controls their three-dimensional look already, so the start-up
+    // begins with the settings.
 
-    // 3. and 4. The per-user settings, and from them the recent-file list
+    // 1. and 2. The per-user settings, and from them the recent-file list
     //    and the print preview's page count.
     SetRegistryKey(QString::fromUtf8(kRegistryKey));
     LoadStdProfileSettings(kRecentFileCount);
 
-    // 5. The one template; the application owns it from here on.
+    // 3. The one template; the application owns it from here on.
     RegisterDocTemplate();
 
-    // 6. The command line. Without arguments File New goes through the
+    // 4. The command line. Without arguments File New goes through the
     //    application's routing and creates the document, the frame and the
     //    view; a file name opens that file instead.
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
 
-    // 7. A command that failed, or one that ends the program, ends it here.
+    // 5. A command that failed, or one that ends the program, ends it here.
     if (!ProcessShellCommand(cmdInfo))
         return false;
 
-    // 8. A successful command need not have made a window ("dde" makes
+    // 6. A successful command need not have made a window ("dde" makes
     //    none); there is then nothing to show and nothing to wait for.
     if (m_pMainWnd == nullptr)
         return false;

@@ -25,15 +25,3 @@ void CTintraxDoc::Serialize(CArchive& ar)
         // Nothing to load.
     }
 }
-
-#ifndef NDEBUG
-void CTintraxDoc::AssertValid() const
-{
-    CDocument::AssertValid();
-}
-
-void CTintraxDoc::Dump(CDumpContext& dc) const
-{
-    CDocument::Dump(dc);
-}
-#endif

@@ -19,10 +19,5 @@ public:
     // opens.
     void Serialize(CArchive& ar) override;
 
-#ifndef NDEBUG
-    void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
-#endif
-
     static const AFX_MSGMAP messageMap;
 };

@@ -4,12 +4,8 @@
 #include "bench/BenchScene.h"
 #include "bench/BenchWindow.h"
 #include "bench/PlotPointWithPainter.h"
-#include "core/literal/LiteralStages.h"
-#include "core/literal/ScanlineOrderingLiteral.h"
-#include "core/stages/OutlineTracer.h"
+#include "core/literal/LiteralCommands.h"
 #include "core/stages/Scene.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
 #include "framework/DC.h"
 #include "framework/DumpContext.h"
 #include "framework/FrameWnd.h"
@@ -26,11 +22,10 @@
 
 namespace {
 
-// "Prikazi trikotnik" step by step as the view does it, with the literal
-// writers and the literal selection. False when a file failed.
-bool ShowTriangleLiteral(CTintraxView& view)
+// "Prikazi trikotnik" as the view does it, with the literal writers and the
+// literal selection. False when a file failed.
+bool ShowLiteral(CTintraxView& view)
 {
-    g_outlineCount = 0;
     {
         CClientDC dc(&view);
         view.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
@@ -39,25 +34,19 @@ bool ShowTriangleLiteral(CTintraxView& view)
         dc.TextOut(10, 25, QStringLiteral("Vaje DOZ 98/99"));
         dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
     }
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
     // The literal writer plots the outline through the program's one
     // PlotPoint, not with a painter per point: the yardstick is a little
     // faster than the plain way for it (by the outline's few hundred or
     // thousand points, against the spans' tens of thousands or million).
-    bool written = WriteOutlineFileLiteral();
-    LightVertices();
-    written = WriteIntensityFileLiteral() && written;
-    OrderOutlineLiteral(g_outline, g_outlineCount);
-    return WriteOrderFileLiteral(g_outline, g_outlineCount) && written;
+    return ShowTriangleLiteral();
 }
 
-// "Sencenje" step by step as the view does it, with the literal span writer
-// and a painter per pixel.
+// "Sencenje" as the view does it, with the literal span writer and a
+// painter per pixel.
 bool ShadeLiteral(CTintraxView& view)
 {
     view.MakePens(true);
-    FillSpans(g_outline);
-    const bool written = WriteSpanFileLiteral();
+    const bool written = ShadeTriangleLiteral();
     view.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     for (std::int32_t i = 1; i <= g_spanCount; ++i) {
         const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
@@ -125,7 +114,7 @@ void BM_CommandsTraced(benchmark::State& state, const BenchScene& scene)
 void BM_CommandsLiteral(benchmark::State& state, const BenchScene& scene)
 {
     MeasureCommands(state, scene, [](BenchWindow& window) {
-        const bool shown = ShowTriangleLiteral(window.View());
+        const bool shown = ShowLiteral(window.View());
         return ShadeLiteral(window.View()) && shown;
     });
 }

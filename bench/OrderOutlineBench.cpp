@@ -23,13 +23,16 @@ std::vector<ScanPoint> OutlineOfSize(std::int64_t points)
     const double height = static_cast<double>((points - 2) / 2);
     g_outline.clear();
     g_outlineCount = 0;
-    TraceOutline(height, 0.0, 0.0, height + 0.5, 2 * height, height - 0.4);
+    g_vertex[1] = {height, 0.0, 0.0};
+    g_vertex[2] = {0.0, height + 0.5, 0.0};
+    g_vertex[3] = {2 * height, height - 0.4, 0.0};
+    TraceOutline();
     g_outline.resize(static_cast<std::size_t>(g_outlineCount));
     return std::move(g_outline);
 }
 
-// Runs `order` on a fresh copy of the traced outline in every iteration;
-// the copying is not timed.
+// Runs `order` on a fresh copy of the traced outline in g_outline in every
+// iteration; the copying is not timed.
 template <typename Order>
 void MeasureOrdering(benchmark::State& state, Order order)
 {
@@ -38,13 +41,12 @@ void MeasureOrdering(benchmark::State& state, Order order)
         state.SkipWithError(("the triangle gave " + std::to_string(traced.size()) + " points").c_str());
         return;
     }
-    std::vector<ScanPoint> table;
     for (auto _ : state) {
         state.PauseTiming();
-        table = traced;
-        auto count = static_cast<std::int32_t>(table.size());
+        g_outline = traced;
+        g_outlineCount = static_cast<std::int32_t>(traced.size());
         state.ResumeTiming();
-        if (!order(table, count)) {
+        if (!order()) {
             state.SkipWithError("the ordering file could not be written");
             return;
         }
@@ -53,16 +55,14 @@ void MeasureOrdering(benchmark::State& state, Order order)
 
 void BM_OrderOutline(benchmark::State& state)
 {
-    MeasureOrdering(state, [](std::vector<ScanPoint>& table, std::int32_t& count) {
-        return !OrderOutline(table, count).has_value();
-    });
+    MeasureOrdering(state, [] { return !OrderOutline().has_value(); });
 }
 
 void BM_OrderOutlineReference(benchmark::State& state)
 {
-    MeasureOrdering(state, [](std::vector<ScanPoint>& table, std::int32_t& count) {
-        OrderOutlineLiteral(table, count);
-        return WriteOrderFileLiteral(table, count);
+    MeasureOrdering(state, [] {
+        OrderOutlineLiteral(g_outline, g_outlineCount);
+        return WriteOrderFileLiteral(g_outline, g_outlineCount);
     });
 }
 

@@ -2,11 +2,8 @@
 // ramp made as during shading, over the pixels of the built-in triangle.
 #include "bench/BenchScene.h"
 #include "bench/BenchWindow.h"
-#include "core/stages/OutlineTracer.h"
-#include "core/stages/ScanlineSelection.h"
+#include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
 #include "view/TintraxView.h"
 
 #include <QApplication>
@@ -19,11 +16,11 @@ namespace {
 void BuildSpanTable(const BenchScene& scene)
 {
     LoadScene(scene);
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    LightVertices();
-    SelectScanlineOrder(g_outline, g_outlineCount);
-    FillSpans(g_outline);
+    CommandOutput output;
+    output.writeFile = WriteNoStageFile;
+    output.plot = nullptr;
+    ShowTriangle(output);
+    ShadeTriangle(output);
 }
 
 void BM_PlotPoint(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "core/stages/Scene.h"
 #include "framework/DumpContext.h"
 #include "framework/Surface.h"
+#include "view/PenRamp.h"
 #include "view/TintraxView.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@
 void PlotPointWithPainter(CTintraxView& view, std::int32_t x, std::int32_t y, double intensity)
 {
     const std::int32_t penNumber = PenNumber(intensity);
-    const CPen& pen = view.Pen(std::clamp(penNumber, 0, CTintraxView::kPenCount - 1));
+    const CPen& pen = view.Pen(static_cast<int>(PenIndex(penNumber)));
     const QColor colour = pen.IsEmpty() ? QColor(Qt::black) : QColor::fromRgb(pen.SurfacePixel());
 
     Surface* surface = view.ClientSurface();

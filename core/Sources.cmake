@@ -1,6 +1,7 @@
 # The core's sources, listed once for the program's build and the fuzzing
 # build beside it. Paths are relative to this folder.
 set(tintrax_core_sources
+    stages/Commands.cpp
     stages/OutlineTracer.cpp
     stages/PlotPoint.cpp
     stages/ScanlineOrdering.cpp
@@ -9,6 +10,7 @@ set(tintrax_core_sources
     stages/SceneReset.cpp
     stages/SpanBuilder.cpp
     stages/SpanLayout.cpp
+    stages/StageDestination.cpp
     stages/VertexIntensities.cpp
     stages/WorkBound.cpp
     files/HugePages.cpp
@@ -18,10 +20,12 @@ set(tintrax_core_sources
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp
+    text/PlainNumberText.cpp
     comparison/LineDifference.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp
     comparison/StageLineMeaning.cpp)
 set(tintrax_core_literal_sources
+    literal/LiteralCommands.cpp
     literal/LiteralStages.cpp
     literal/ScanlineOrderingLiteral.cpp)

@@ -28,7 +28,6 @@ public:
 
     static const CRuntimeClass runtimeClass;
 
-    unsigned GetResourceId() const { return m_nIDResource; }
     // One field of document string nIDResource; empty when it has none.
     QString GetDocString(DocStringIndex index) const;
 

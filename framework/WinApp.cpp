@@ -83,11 +83,6 @@ CDocTemplate* CWinApp::GetFirstDocTemplate() const
     return m_templates.empty() ? nullptr : m_templates.front().get();
 }
 
-bool CWinApp::Enable3dControlsStatic()
-{
-    return true;
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const
 {
     for (qsizetype i = 0; i < m_arguments.size(); ++i) {
@@ -211,10 +206,6 @@ int CWinApp::ExitInstance()
     if (m_bSaveProfileAtExit)
         SaveStdProfileSettings();
     return m_nExitCode;
-}
-
-void AfxEnableControlContainer()
-{
 }
 
 int AfxWinMain(int argc, char** argv)

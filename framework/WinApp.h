@@ -40,7 +40,6 @@ public:
     // m_arguments; AfxWinMain calls it before InitInstance.
     void CreateQtApplication(int& argc, char** argv);
     void DestroyQtApplication();
-    QApplication* GetQtApplication() const { return m_qtApplication.get(); }
 
     // Start-up: true when the main window is up and the event loop is to
     // run, false when the program is to end at once.
@@ -51,10 +50,6 @@ public:
     // exit status: 1 when the document named on the command line could not
     // be opened, else 0.
     virtual int ExitInstance();
-
-    // The three-dimensional look of dialog controls, which Qt's styles
-    // always draw. Kept for the start-up sequence; always true.
-    bool Enable3dControlsStatic();
 
     // Registers a template; the application owns it from then on.
     void AddDocTemplate(CDocTemplate* pTemplate);
@@ -136,10 +131,6 @@ private:
     // Declared after the Qt application, so it goes first.
     std::unique_ptr<QPrinter> m_printer;
 };
-
-// Support for ActiveX controls in dialogs. Qt has no such controls and no
-// dialog of the framework holds one, so there is nothing to enable.
-void AfxEnableControlContainer();
 
 // The program's entry: makes the Qt application, then InitInstance, Run and
 // ExitInstance of the application object. Returns the exit status.

@@ -1,11 +1,8 @@
 #include "fuzz/CheckedCommands.h"
 
-#include "core/stages/OutlineTracer.h"
+#include "core/stages/Commands.h"
 #include "core/stages/PlotPoint.h"
-#include "core/stages/ScanlineOrdering.h"
-#include "core/stages/SpanBuilder.h"
 #include "core/stages/SpanLayout.h"
-#include "core/stages/VertexIntensities.h"
 #include "core/stages/WorkBound.h"
 #include "fuzz/CountingPlot.h"
 #include "fuzz/LiteralAgreement.h"
@@ -37,44 +34,49 @@ void RequireWritten(const std::optional<FileError>& failure, const char* name)
     Require(!AnyTemporaryLeft(), "no temporary is left beside the stage files");
 }
 
-std::int32_t TraceAndWriteOutline()
+// Writes each stage file as the program does and checks at once that it is
+// there and that no temporary was left.
+std::optional<FileError> WriteCheckedStageFile(const char* fileName, StageLines lines)
 {
-    const std::int64_t predicted = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    const std::int32_t traced = g_outlineCount;
-    Require(traced == predicted, "the outline bound counts exactly the points the tracer appends");
-    RequireTablesConsistent();
+    std::optional<FileError> failure = WriteStageFile(fileName, lines);
+    RequireWritten(failure, fileName);
+    return failure;
+}
 
-    ResetPlottedPointCount();
-    RequireWritten(WriteOutlineFile(), kOutlineFile);
-    Require(PlottedPointCount() == traced, "every outline point is plotted once");
-    Require(CountLines(kOutlineFile) == traced, "Tintrax.out has a line per outline point");
-    if (traced <= kLiteralOutlineLimit)
+// What the traced outline was, kept before the ordering overwrites it.
+struct TracedOutline {
+    std::int32_t count = 0;
+    std::vector<ScanPoint> table;  // only when it is compared with the plain selection
+};
+
+// The checks of the outline in tracing order, just after "Tintrax.out".
+TracedOutline CheckTracedOutline(std::int64_t predicted)
+{
+    TracedOutline traced{g_outlineCount, {}};
+    Require(traced.count == predicted, "the outline bound counts exactly the points the tracer appends");
+    RequireTablesConsistent();
+    Require(PlottedPointCount() == traced.count, "every outline point is plotted once");
+    Require(CountLines(kOutlineFile) == traced.count, "Tintrax.out has a line per outline point");
+    if (traced.count <= kLiteralOutlineLimit) {
         RequireOutlineFileAsLiteral();
+        traced.table.assign(g_outline.begin(), g_outline.begin() + traced.count);
+    }
     return traced;
 }
 
-void ComputeAndCheckIntensities()
+void CheckIntensities()
 {
-    RequireWritten(ComputeVertexIntensities(), kIntensityFile);
     Require(CountLines(kIntensityFile) == 6, "int1.out has two lines per vertex");
     RequireIntensityFileAsLiteral();
 }
 
-void OrderTracedOutline(std::int32_t traced)
+void CheckOrderedOutline(TracedOutline traced)
 {
-    const bool compareWithLiteral = traced <= kLiteralOutlineLimit;
-    std::vector<ScanPoint> tracedTable;
-    if (compareWithLiteral)
-        tracedTable.assign(g_outline.begin(), g_outline.begin() + traced);
-
-    RequireWritten(OrderOutline(g_outline, g_outlineCount), kOrderFile);
     RequireTablesConsistent();
-    RequireScanlineOrder(traced);
+    RequireScanlineOrder(traced.count);
     Require(CountLines(kOrderFile) == g_outlineCount, "test.out has a line per ordered point");
-    if (compareWithLiteral) {
-        RequireOrderAsLiteral(std::move(tracedTable), traced);
+    if (traced.count <= kLiteralOutlineLimit) {
+        RequireOrderAsLiteral(std::move(traced.table), traced.count);
         RequireOrderFileAsLiteral();
     }
 }
@@ -104,24 +106,32 @@ void RunInputCommand(const InputRecord& record)
 void RunShowCommand()
 {
     const SceneSnapshot before = TakeSnapshot();
-    if (const auto refusal = CheckOutlineBound()) {
-        RequireRefusalChangedNothing(refusal, before);
+    const std::int64_t predicted = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
+    TracedOutline traced;
+    CommandOutput output;
+    output.writeFile = WriteCheckedStageFile;
+    output.sceneAccepted = [] { ResetPlottedPointCount(); };
+    output.outlineTraced = [&traced, predicted] { traced = CheckTracedOutline(predicted); };
+    const CommandOutcome outcome = ShowTriangle(output);
+    if (outcome.refusal.has_value()) {
+        RequireRefusalChangedNothing(outcome.refusal, before);
         return;
     }
-    const std::int32_t traced = TraceAndWriteOutline();
-    ComputeAndCheckIntensities();
-    OrderTracedOutline(traced);
+    CheckIntensities();
+    CheckOrderedOutline(std::move(traced));
 }
 
 void RunShadeCommand()
 {
     const SceneSnapshot before = TakeSnapshot();
-    if (const auto refusal = CheckSpanBound()) {
-        RequireRefusalChangedNothing(refusal, before);
+    const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
+    CommandOutput output;
+    output.writeFile = WriteCheckedStageFile;
+    const CommandOutcome outcome = ShadeTriangle(output);
+    if (outcome.refusal.has_value()) {
+        RequireRefusalChangedNothing(outcome.refusal, before);
         return;
     }
-    const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
-    RequireWritten(BuildSpans(g_outline), kSpanFile);
     Require(g_spanCount == needed, "the span bound counts exactly the entries the builder writes");
 
     Require(TakeShadingInputSnapshot() == before.shadingInput,

@@ -1,8 +1,9 @@
-// What went wrong in one drawing command, collected while it runs and told
-// to the user once when it ends.
+// What went wrong in one drawing command: what the core's stages reported,
+// with what the command left undone, told to the user once when it ends.
 #pragma once
 
 #include "core/files/StageFault.h"
+#include "core/stages/Commands.h"
 
 #include <optional>
 #include <utility>
@@ -10,6 +11,13 @@
 #include <vector>
 
 struct CommandReport {
+    CommandReport() = default;
+    explicit CommandReport(CommandOutcome outcome)
+        : refusal(std::move(outcome.refusal))
+        , fileErrors(std::move(outcome.fileErrors))
+    {
+    }
+
     // The scene was refused, and what the command left undone because of it.
     std::optional<SceneRefusal> refusal;
     std::string refusalConsequence;
@@ -17,12 +25,6 @@ struct CommandReport {
     std::vector<FileError> fileErrors;
 
     bool IsEmpty() const { return !refusal.has_value() && fileErrors.empty(); }
-
-    void Add(std::optional<FileError> error)
-    {
-        if (error.has_value())
-            fileErrors.push_back(std::move(*error));
-    }
 
     // Everything in one text: the refusal with its consequence, then one
     // line per file, named by its full path when `fullPaths` says so.

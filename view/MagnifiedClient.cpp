@@ -111,50 +111,18 @@ bool MagnifiedClient::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint:
         return PaintZoomed(static_cast<QPaintEvent&>(*event));
-    case QEvent::Resize: {
-        // The view makes a surface of the new size right after this.
-        const QSize size = static_cast<QResizeEvent*>(event)->size();
-        TakeSizes(size.width(), size.height());
-        return false;
-    }
+    case QEvent::Resize:
+        return Resized(static_cast<QResizeEvent&>(*event));
     case QEvent::Wheel:
         return Wheel(static_cast<QWheelEvent&>(*event));
-    case QEvent::MouseButtonPress: {
-        auto& mouse = static_cast<QMouseEvent&>(*event);
-        m_toolTip.Hide();
-        if (mouse.button() != Qt::LeftButton || m_zoom.Factor() == 1)
-            return false;
-        m_dragFrom = mouse.position().toPoint();
-        m_widget->setCursor(Qt::ClosedHandCursor);
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto& mouse = static_cast<QMouseEvent&>(*event);
-        const QPoint position = mouse.position().toPoint();
-        if (m_dragFrom.has_value()) {
-            const QPoint moved = *m_dragFrom - position;
-            m_dragFrom = position;
-            m_zoom.ScrollBy(moved.x(), moved.y());
-            m_widget->update();
-            return true;
-        }
-        if (m_toolTip.IsVisible() && ClientPixelAt(position) != m_toolTipPixel)
-            ShowFacts(position, mouse.globalPosition().toPoint());
-        // Qt asks for a tooltip from the last widget a move reached, so the
-        // move goes no further than this one.
-        return true;
-    }
+    case QEvent::MouseButtonPress:
+        return MousePressed(static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+        return MouseMoved(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
-        if (!m_dragFrom.has_value() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        m_dragFrom.reset();
-        m_widget->unsetCursor();
-        return true;
-    case QEvent::ToolTip: {
-        const auto& help = static_cast<QHelpEvent&>(*event);
-        ShowFacts(help.pos(), help.globalPos());
-        return true;
-    }
+        return MouseReleased(static_cast<QMouseEvent&>(*event));
+    case QEvent::ToolTip:
+        return ToolTipAsked(static_cast<QHelpEvent&>(*event));
     case QEvent::Leave:
     case QEvent::Hide:
         m_toolTip.Hide();
@@ -162,6 +130,55 @@ bool MagnifiedClient::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool MagnifiedClient::Resized(QResizeEvent& event)
+{
+    // The view makes a surface of the new size right after this.
+    TakeSizes(event.size().width(), event.size().height());
+    return false;
+}
+
+bool MagnifiedClient::MousePressed(QMouseEvent& event)
+{
+    m_toolTip.Hide();
+    if (event.button() != Qt::LeftButton || m_zoom.Factor() == 1)
+        return false;
+    m_dragFrom = event.position().toPoint();
+    m_widget->setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
+bool MagnifiedClient::MouseMoved(QMouseEvent& event)
+{
+    const QPoint position = event.position().toPoint();
+    if (m_dragFrom.has_value()) {
+        const QPoint moved = *m_dragFrom - position;
+        m_dragFrom = position;
+        m_zoom.ScrollBy(moved.x(), moved.y());
+        m_widget->update();
+        return true;
+    }
+    if (m_toolTip.IsVisible() && ClientPixelAt(position) != m_toolTipPixel)
+        ShowFacts(position, event.globalPosition().toPoint());
+    // Qt asks for a tooltip from the last widget a move reached, so the
+    // move goes no further than this one.
+    return true;
+}
+
+bool MagnifiedClient::MouseReleased(QMouseEvent& event)
+{
+    if (!m_dragFrom.has_value() || event.button() != Qt::LeftButton)
+        return false;
+    m_dragFrom.reset();
+    m_widget->unsetCursor();
+    return true;
+}
+
+bool MagnifiedClient::ToolTipAsked(QHelpEvent& event)
+{
+    ShowFacts(event.pos(), event.globalPos());
+    return true;
 }
 
 bool MagnifiedClient::PaintZoomed(QPaintEvent& event)

@@ -24,7 +24,10 @@
 
 class CView;
 class PixelFacts;
+class QHelpEvent;
+class QMouseEvent;
 class QPaintEvent;
+class QResizeEvent;
 class QWheelEvent;
 
 class MagnifiedClient : public QObject {
@@ -61,8 +64,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One handler per event the client area takes; each returns whether
+    // the event goes no further.
     bool PaintZoomed(QPaintEvent& event);
+    bool Resized(QResizeEvent& event);
     bool Wheel(QWheelEvent& event);
+    bool MousePressed(QMouseEvent& event);
+    bool MouseMoved(QMouseEvent& event);
+    bool MouseReleased(QMouseEvent& event);
+    bool ToolTipAsked(QHelpEvent& event);
     void ShowFacts(const QPoint& widgetPosition, const QPoint& globalPosition);
     void ApplyZoomKey(ZoomKeyAction action);
     // The zoom's sizes from the widget and its picture.

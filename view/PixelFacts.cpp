@@ -1,6 +1,6 @@
 #include "view/PixelFacts.h"
 
-#include "core/text/NumberText.h"
+#include "core/text/PlainNumberText.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,19 +10,6 @@ namespace {
 
 // A table point (x, y) is painted at client pixel (x + 1, y + 1).
 constexpr std::int64_t kPlotOffset = 1;
-
-std::string IntText(std::int64_t value)
-{
-    char text[kMaxNumberText];
-    return std::string(text, WriteInt(text, value));
-}
-
-// Six decimals, as the stage files write reals.
-std::string FixedText(double value)
-{
-    char text[kMaxNumberText];
-    return std::string(text, WriteFixed6(text, value));
-}
 
 std::string ColourText(std::uint32_t colour)
 {
@@ -110,7 +97,7 @@ void PixelFacts::AddSpanFacts(std::int64_t x, std::int64_t y, std::vector<std::s
             continue;  // the table shrank behind the index's back
         const ScanPoint& span = g_spans[static_cast<std::size_t>(entry)];
         const std::int32_t pen = PenNumber(span.intensity);
-        const std::uint32_t colour = m_pens[static_cast<std::size_t>(std::clamp(pen, 0, kPenCount - 1))];
+        const std::uint32_t colour = m_pens[PenIndex(pen)];
         facts.push_back("koncni.out line " + IntText(entry) + ": x " + IntText(span.x) + ", y " + IntText(span.y) +
             ", intensity " + FixedText(span.intensity) + ", pen " + IntText(pen) + ", colour " + ColourText(colour));
     }

@@ -13,6 +13,8 @@
 
 #include "core/stages/Scene.h"
 
+#include "view/PenRamp.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,6 @@
 
 class PixelFacts {
 public:
-    static constexpr int kPenCount = 256;
     // Pen colours as the view gives them: red in the low byte.
     using PenColours = std::array<std::uint32_t, kPenCount>;
 

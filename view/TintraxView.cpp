@@ -1,12 +1,8 @@
 #include "view/TintraxView.h"
 
-#include "core/stages/OutlineTracer.h"
+#include "core/stages/Commands.h"
 #include "core/stages/PlotPoint.h"
-#include "core/stages/ScanlineOrdering.h"
 #include "core/stages/Scene.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
-#include "core/stages/WorkBound.h"
 #include "framework/AppGlobals.h"
 #include "framework/DC.h"
 #include "framework/Document.h"
@@ -32,13 +28,6 @@ void PlotIntoLivingView(std::int32_t x, std::int32_t y, double intensity)
 {
     if (CTintraxView* view = LivingView())
         view->PlotPoint(x, y, intensity);
-}
-
-// Pen numbers come from intensities, which leave 0..1 for a triangle turned
-// away from the light or a light inside the triangle.
-std::size_t PenIndex(std::int32_t penNumber)
-{
-    return static_cast<std::size_t>(std::clamp(penNumber, 0, CTintraxView::kPenCount - 1));
 }
 
 // One colour byte of pen i: the product is formed before the division, and
@@ -129,47 +118,36 @@ void CTintraxView::PlotSpans()
 
 void CTintraxView::OnPrikaziTrikotnik()
 {
-    CommandReport report;
-    // A refused scene changes nothing: the old outline, picture and files
-    // stay as they were.
-    report.refusal = CheckOutlineBound();
-    if (report.refusal.has_value()) {
-        report.refusalConsequence = "Nothing was traced and no file was written.";
-        Report(report);
-        return;
-    }
-
-    g_outlineCount = 0;
-    {
+    CommandOutput output;
+    output.sceneAccepted = [this] {
         CClientDC dc(this);
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         dc.TextOut(10, 10, QStringLiteral("KORA Plivnet"));
         dc.TextOut(10, 25, QStringLiteral("Vaje DOZ 98/99"));
         dc.TextOut(RealToInt(g_light.x), RealToInt(g_light.y), QStringLiteral("Luc"));
-        TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-        report.Add(WriteOutlineFile());
-        // The ordering overwrites the traced outline that the file lists.
-        m_inspector.NoteOutline(g_outline, g_outlineCount);
-        report.Add(ComputeVertexIntensities());
+    };
+    // The ordering overwrites the traced outline that the file lists.
+    output.outlineTraced = [this] { m_inspector.NoteOutline(g_outline, g_outlineCount); };
+    // A refused scene changes nothing: the old outline, picture and files
+    // stay as they were.
+    CommandReport report(ShowTriangle(output));
+    if (report.refusal.has_value()) {
+        report.refusalConsequence = "Nothing was traced and no file was written.";
+    } else {
         m_inspector.NoteLighting(g_vertex, g_intensity, g_light);
-        report.Add(OrderOutline(g_outline, g_outlineCount));
+        if (m_magnifier != nullptr)
+            m_magnifier->PictureChanged();
     }
-    if (m_magnifier != nullptr)
-        m_magnifier->PictureChanged();
     Report(report);
 }
 
 void CTintraxView::OnSencenje()
 {
-    CommandReport report;
     MakePens(true);
-    report.refusal = CheckSpanBound();
-    if (!report.refusal.has_value())
-        report.refusal = ReserveSpanTable();
+    CommandReport report(ShadeTriangle(CommandOutput{}));
     if (report.refusal.has_value()) {
         report.refusalConsequence = "No span was built, \"koncni.out\" was not written and the picture was left as it is.";
     } else {
-        report.Add(BuildSpans(g_outline));
         m_inspector.NoteSpans(PenColours());
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         PlotSpans();
@@ -208,7 +186,6 @@ void CTintraxView::OnInitialUpdate()
 
 PixelFacts::PenColours CTintraxView::PenColours() const
 {
-    static_assert(PixelFacts::kPenCount == kPenCount);
     PixelFacts::PenColours colours{};
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = m_pens[i].GetColor();
@@ -227,15 +204,3 @@ void CTintraxView::Report(const CommandReport& report)
     }
     AfxMessageBox(QString::fromStdString(report.Message(m_fullPathsInMessages)), MB_OK | MB_ICONEXCLAMATION);
 }
-
-#ifndef NDEBUG
-void CTintraxView::AssertValid() const
-{
-    CView::AssertValid();
-}
-
-void CTintraxView::Dump(CDumpContext& dc) const
-{
-    CView::Dump(dc);
-}
-#endif

@@ -10,6 +10,7 @@
 #include "framework/Pen.h"
 #include "framework/View.h"
 #include "view/CommandReport.h"
+#include "view/PenRamp.h"
 #include "view/PixelFacts.h"
 
 #include <array>
@@ -22,7 +23,8 @@ class MagnifiedClient;
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
-    static constexpr int kPenCount = 256;
+    // The size of the pen ramp, for the view's users.
+    static constexpr int kPenCount = ::kPenCount;
 
     // Creates the 256 empty pens and the input record reached through
     // g_input, with every value zero, and makes this view the shading
@@ -65,11 +67,6 @@ public:
     // magnifier exists from the first update on.
     PixelFacts& Inspector() { return m_inspector; }
     MagnifiedClient* Magnifier() { return m_magnifier.get(); }
-
-#ifndef NDEBUG
-    void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
-#endif
 
     static const AFX_MSGMAP messageMap;
 

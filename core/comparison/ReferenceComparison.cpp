@@ -3,16 +3,10 @@
 #include "core/comparison/StageLineMeaning.h"
 #include "core/files/StageFile.h"
 #include "core/files/StageFileNames.h"
-#include "core/stages/OutlineTracer.h"
-#include "core/stages/ScanlineOrdering.h"
-#include "core/stages/ScanlineSelection.h"
-#include "core/stages/Scene.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
-#include "core/stages/WorkBound.h"
+#include "core/stages/Commands.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
 namespace {
 
@@ -23,16 +17,21 @@ std::string PathIn(const std::string& directory, const char* fileName)
     return directory + "/" + fileName;
 }
 
-// Forms one stage file's text with `append` and compares it as it forms.
+// Forms one stage file's text with `lines` and compares it as it forms.
 FileComparison CompareStage(const std::string& directory, double tolerance, const char* fileName,
-    const LineMeaning& meaning, const std::function<void(StageFile&)>& append)
+    const LineMeaning& meaning, StageLines lines)
 {
     StageFileComparison comparison(fileName, PathIn(directory, fileName), tolerance, meaning);
     StageFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
-    append(text);
+    lines(text);
     text.Commit();
     return comparison.Finish();
 }
+
+// What each line of the stage files means, in the order the stages write
+// them.
+constexpr std::array<std::string (*)(std::int64_t), 4> kLineMeanings = {
+    OutlineLineMeaning, IntensityLineMeaning, OrderLineMeaning, SpanLineMeaning};
 
 std::string Lines(std::int64_t count)
 {
@@ -138,28 +137,19 @@ ReferenceComparison CompareWithReference(const std::string& directory, double to
     for (std::size_t i = 0; i < result.files.size(); ++i)
         result.files[i].fileName = kStageFileNames[i];
 
-    result.refusal = CheckOutlineBound();
-    if (result.refusal.has_value())
-        return result;
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    result.files[0] = CompareStage(directory, tolerance, kOutlineFileName, OutlineLineMeaning, AppendOutlineLines);
-    LightVertices();
-    result.files[1] =
-        CompareStage(directory, tolerance, kIntensityFileName, IntensityLineMeaning, AppendIntensityLines);
-    SelectScanlineOrder(g_outline, g_outlineCount);
-    result.files[2] = CompareStage(directory, tolerance, kOrderFileName, OrderLineMeaning,
-        [](StageFile& file) { AppendOrderLines(file, g_outline, g_outlineCount); });
-    result.compared = 3;
-
-    result.refusal = CheckSpanBound();
+    // Each stage's file goes to the comparison with the student's file of
+    // that name; nothing is plotted.
+    CommandOutput output;
+    output.plot = nullptr;
+    output.writeFile = [&result, &directory, tolerance](const char* fileName, StageLines lines) {
+        const auto stage = static_cast<std::size_t>(result.compared);
+        result.files[stage] = CompareStage(directory, tolerance, fileName, kLineMeanings[stage], lines);
+        result.compared += 1;
+        return std::optional<FileError>{};
+    };
+    result.refusal = ShowTriangle(output).refusal;
     if (!result.refusal.has_value())
-        result.refusal = ReserveSpanTable();
-    if (result.refusal.has_value())
-        return result;
-    FillSpans(g_outline);
-    result.files[3] = CompareStage(directory, tolerance, kSpanFileName, SpanLineMeaning, AppendSpanLines);
-    result.compared = 4;
+        result.refusal = ShadeTriangle(output).refusal;
     return result;
 }
 

@@ -106,8 +106,7 @@ void RemoveIfAbandoned(const std::string& path)
     close(descriptor);
 }
 
-// Appended piece by piece: GCC 12 warns wrongly about overlapping copies
-// in a chain of + on a short literal.
+// Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
 std::string TemporaryPrefix(const std::string& target)
 {
     std::string prefix = ".";

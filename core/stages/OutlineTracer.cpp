@@ -11,17 +11,21 @@
 #include <limits>
 #include <utility>
 
-void TraceOutline(double x1, double y1, double x2, double y2, double x3, double y3)
+void TraceOutline()
 {
+    // The z coordinates play no part in tracing.
+    const Vec3 v1 = g_vertex[1];
+    const Vec3 v2 = g_vertex[2];
+    const Vec3 v3 = g_vertex[3];
     // The number of points is known before tracing, so the table grows at
     // most once. A scene beyond the work bound is left to grow as it goes.
-    const std::int64_t needed = TriangleOutlinePointsNeeded(y1, y2, y3);
+    const std::int64_t needed = TriangleOutlinePointsNeeded(v1.y, v2.y, v3.y);
     if (needed <= kMaxOutlinePoints)
         g_outline.reserve(static_cast<std::size_t>(g_outlineCount) + static_cast<std::size_t>(needed));
 
-    TraceEdge(x1, y1, x2, y2, 1);
-    TraceEdge(x2, y2, x3, y3, 2);
-    TraceEdge(x3, y3, x1, y1, 3);
+    TraceEdge(v1.x, v1.y, v2.x, v2.y, 1);
+    TraceEdge(v2.x, v2.y, v3.x, v3.y, 2);
+    TraceEdge(v3.x, v3.y, v1.x, v1.y, 3);
 }
 
 void TraceEdge(double xa, double ya, double xb, double yb, std::int16_t edge)
@@ -75,14 +79,14 @@ std::size_t UsableOutlinePoints()
 
 }  // namespace
 
-std::optional<FileError> WriteOutlineFile()
+std::optional<FileError> WriteOutlineFile(PlotTarget plot, const StageFileWriter& writeFile)
 {
-    const std::size_t count = UsableOutlinePoints();
-    for (std::size_t i = 0; i < count; ++i)
-        PlotPoint(g_outline[i].x, g_outline[i].y, 0.0);
-    StageFile file(kOutlineFileName);
-    AppendOutlineLines(file);
-    return file.Commit();
+    if (plot != nullptr) {
+        const std::size_t count = UsableOutlinePoints();
+        for (std::size_t i = 0; i < count; ++i)
+            plot(g_outline[i].x, g_outline[i].y, 0.0);
+    }
+    return writeFile(kOutlineFileName, AppendOutlineLines);
 }
 
 void AppendOutlineLines(StageFile& file)

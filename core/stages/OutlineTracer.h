@@ -3,15 +3,18 @@
 #pragma once
 
 #include "core/files/StageFault.h"
-
-class StageFile;
+#include "core/stages/PlotPoint.h"
+#include "core/stages/StageDestination.h"
 
 #include <cstdint>
 #include <optional>
 
-// Traces edge 1 (vertex 1 to 2), edge 2 (2 to 3) and edge 3 (3 to 1). The
-// caller resets g_outlineCount first; the tracer only appends.
-void TraceOutline(double x1, double y1, double x2, double y2, double x3, double y3);
+class StageFile;
+
+// Traces edge 1 (vertex 1 to 2), edge 2 (2 to 3) and edge 3 (3 to 1) of the
+// triangle in g_vertex into g_outline. The caller resets g_outlineCount
+// first; the tracer only appends.
+void TraceOutline();
 
 void TraceEdge(double xa, double ya, double xb, double yb, std::int16_t edge);
 
@@ -19,8 +22,9 @@ void TraceEdge(double xa, double ya, double xb, double yb, std::int16_t edge);
 // the entry's intensity and z are left as they are.
 void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::int16_t edge);
 
-// Plots every outline point with intensity 0 and writes "Tintrax.out".
-std::optional<FileError> WriteOutlineFile();
+// Plots every outline point with intensity 0 through `plot` (null: nowhere)
+// and writes "Tintrax.out" with `writeFile`.
+std::optional<FileError> WriteOutlineFile(PlotTarget plot = &PlotPoint, const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "Tintrax.out" for the outline as it stands, into `file`.
 void AppendOutlineLines(StageFile& file);

@@ -3,16 +3,17 @@
 #include "core/files/StageFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/ScanlineSelection.h"
+#include "core/stages/Scene.h"
 
 #include <algorithm>
 #include <cstddef>
 
 // One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
-void AppendOrderLines(StageFile& file, const std::vector<ScanPoint>& table, std::int32_t count)
+void AppendOrderLines(StageFile& file)
 {
-    const std::size_t n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
+    const std::size_t n = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
     for (std::size_t i = 0; i < n; ++i) {
-        const ScanPoint& point = table[i];
+        const ScanPoint& point = g_outline[i];
         file.Append(" x = ");
         file.AppendInt(point.x);
         file.Append(", y = ");
@@ -25,10 +26,8 @@ void AppendOrderLines(StageFile& file, const std::vector<ScanPoint>& table, std:
     }
 }
 
-std::optional<FileError> OrderOutline(std::vector<ScanPoint>& table, std::int32_t& count)
+std::optional<FileError> OrderOutline(const StageFileWriter& writeFile)
 {
-    SelectScanlineOrder(table, count);
-    StageFile file(kOrderFileName);
-    AppendOrderLines(file, table, count);
-    return file.Commit();
+    SelectScanlineOrder(g_outline, g_outlineCount);
+    return writeFile(kOrderFileName, AppendOrderLines);
 }

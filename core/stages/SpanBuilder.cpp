@@ -3,6 +3,7 @@
 #include "core/files/HugePages.h"
 #include "core/files/StageFile.h"
 #include "core/files/StageFileNames.h"
+#include "core/stages/Scene.h"
 #include "core/stages/SpanLayout.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -118,12 +120,10 @@ private:
 
 }  // namespace
 
-std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline)
+std::optional<FileError> BuildSpans(const StageFileWriter& writeFile)
 {
-    FillSpans(outline);
-    StageFile file(kSpanFileName);
-    AppendSpanLines(file);
-    return file.Commit();
+    FillSpans();
+    return writeFile(kSpanFileName, AppendSpanLines);
 }
 
 void AppendSpanLines(StageFile& file)
@@ -133,8 +133,9 @@ void AppendSpanLines(StageFile& file)
         lines.Append(i, g_spans[static_cast<std::size_t>(i)]);
 }
 
-void FillSpans(const std::vector<ScanPoint>& outline)
+void FillSpans()
 {
+    const std::vector<ScanPoint>& outline = g_outline;
     // The table is sized once from the exact number of entries; entry 0 is
     // never written. Every entry from 1 on is written whole, so its z (and
     // edge) is 0 where the pair does not supply one.

@@ -4,20 +4,19 @@
 #pragma once
 
 #include "core/files/StageFault.h"
-#include "core/stages/Scene.h"
+#include "core/stages/StageDestination.h"
 
 #include <optional>
-#include <vector>
 
 class StageFile;
 
-// Fills g_spans[1..g_spanCount] from the ordered outline and writes
-// "koncni.out". Only reads the outline.
-std::optional<FileError> BuildSpans(const std::vector<ScanPoint>& outline);
+// Fills g_spans[1..g_spanCount] from the ordered outline in g_outline and
+// writes "koncni.out" with `writeFile`. Only reads the outline.
+std::optional<FileError> BuildSpans(const StageFileWriter& writeFile = WriteStageFile);
 
-// The table part of BuildSpans alone, for writers of the file other than
-// its own: fills g_spans[1..g_spanCount] and writes nothing.
-void FillSpans(const std::vector<ScanPoint>& outline);
+// The table part of BuildSpans alone, for the plain writer of the file:
+// fills g_spans[1..g_spanCount] and writes nothing.
+void FillSpans();
 
 // The lines of "koncni.out" for g_spans[1..g_spanCount], into `file`.
 void AppendSpanLines(StageFile& file);

@@ -53,12 +53,10 @@ void AppendIntensityRecord(StageFile& file, int vertex)
 
 }  // namespace
 
-std::optional<FileError> ComputeVertexIntensities()
+std::optional<FileError> ComputeVertexIntensities(const StageFileWriter& writeFile)
 {
     LightVertices();
-    StageFile file(kIntensityFileName);
-    AppendIntensityLines(file);
-    return file.Commit();
+    return writeFile(kIntensityFileName, AppendIntensityLines);
 }
 
 void AppendIntensityLines(StageFile& file)

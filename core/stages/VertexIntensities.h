@@ -4,6 +4,7 @@
 
 #include "core/files/StageFault.h"
 #include "core/stages/Scene.h"
+#include "core/stages/StageDestination.h"
 
 #include <optional>
 
@@ -14,8 +15,9 @@ Vec3 VecCross(Vec3 a, Vec3 b);
 Vec3 VecNormalize(Vec3 a);  // a zero vector gives NaN components
 double VecDot(Vec3 a, Vec3 b);
 
-// Fills g_intensity[1..3] from g_vertex and g_light and writes "int1.out".
-std::optional<FileError> ComputeVertexIntensities();
+// Fills g_intensity[1..3] from g_vertex and g_light and writes "int1.out"
+// with `writeFile`.
+std::optional<FileError> ComputeVertexIntensities(const StageFileWriter& writeFile = WriteStageFile);
 
 // The lighting part of ComputeVertexIntensities alone, for writers of the
 // file other than its own: fills g_intensity[1..3] and writes nothing.

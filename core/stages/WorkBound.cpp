@@ -1,9 +1,8 @@
 #include "core/stages/WorkBound.h"
 
 #include "core/stages/SpanLayout.h"
+#include "core/text/PlainNumberText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -11,21 +10,6 @@
 #include <utility>
 
 namespace {
-
-// Shortest text that reads back as the same real ("1e+16", "inf").
-std::string RealText(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
-}
-
-std::string IntText(std::int64_t value)
-{
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
-}
 
 bool IsTraceableRow(double row)
 {
@@ -82,8 +66,8 @@ std::optional<SceneRefusal> CheckOutlineBound()
     for (int k = 1; k <= 3; ++k) {
         const double row = g_vertex[k].y;
         if (!IsTraceableRow(row))
-            return SceneRefusal{"Vertex " + IntText(k) + " lies on row " + RealText(row)
-                + "; a row must be a finite number below " + RealText(kMaxRowMagnitude)
+            return SceneRefusal{"Vertex " + IntText(k) + " lies on row " + ShortestRealText(row)
+                + "; a row must be a finite number below " + ShortestRealText(kMaxRowMagnitude)
                 + " in magnitude."};
     }
     const std::int64_t needed = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);

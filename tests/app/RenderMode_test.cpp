@@ -2,13 +2,10 @@
 // directory: its stage files against the core's plain writers, its pictures
 // against the window's own client area, and every exit status.
 #include "app/Tintrax.h"
-#include "core/literal/LiteralStages.h"
-#include "core/literal/ScanlineOrderingLiteral.h"
-#include "core/stages/OutlineTracer.h"
+#include "core/files/StageFileNames.h"
+#include "core/literal/LiteralCommands.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
 #include "framework/View.h"
@@ -32,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 // Runs the program with no display and no platform chosen, as on a
 // machine without a desktop.
 ProgramRun RunProgram(const QStringList& arguments)
@@ -50,14 +45,8 @@ void WriteLiteralStageFiles(const fs::path& directory)
     fs::current_path(directory);
     ResetScene();
     StoreBuiltInInput();
-    TraceOutline(300, 100, 150, 250, 450, 250);
-    ASSERT_TRUE(WriteOutlineFileLiteral());
-    ComputeVertexIntensities();
-    ASSERT_TRUE(WriteIntensityFileLiteral());
-    OrderOutlineLiteral(g_outline, g_outlineCount);
-    ASSERT_TRUE(WriteOrderFileLiteral(g_outline, g_outlineCount));
-    BuildSpans(g_outline);
-    ASSERT_TRUE(WriteSpanFileLiteral());
+    ASSERT_TRUE(ShowTriangleLiteral());
+    ASSERT_TRUE(ShadeTriangleLiteral());
     ResetScene();
     fs::current_path(previous);
 }
@@ -101,7 +90,7 @@ TEST(RenderMode, DefaultRunWritesTheCoresFilesAndTheWindowsPicture)
         "Files written: Tintrax.out, int1.out, test.out, koncni.out, tintrax.png\n");
 
     WriteLiteralStageFiles(TestDirectory() / "literal");
-    for (const char* file : kStageFiles) {
+    for (const char* file : kStageFileNames) {
         const std::string written = ReadFileText(TestDirectory() / file);
         EXPECT_FALSE(written.empty()) << file;
         EXPECT_TRUE(written == ReadFileText(TestDirectory() / "literal" / file)) << file;

@@ -7,8 +7,8 @@
 
 namespace {
 
-// `inner` in quotes, then `after`; appended piece by piece, since GCC 12
-// warns wrongly about overlapping copies in a chain of + on a short literal.
+// `inner` in quotes, then `after`; appended piece by piece for GCC 12 (see
+// tintrax_warnings in CMakeLists.txt).
 std::string Shown(const std::string& inner, const std::string& after = "")
 {
     std::string shown = "\"";

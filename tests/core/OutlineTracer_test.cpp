@@ -1,7 +1,7 @@
 #include "core/stages/OutlineTracer.h"
 
 #include "core/literal/LiteralStages.h"
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ using OutlineTracer = StageTest;
 
 TEST_F(OutlineTracer, DefaultTriangleGivesOnePointPerRowAndOneForTheHorizontalEdge)
 {
-    TraceOutline(300, 100, 150, 250, 450, 250);
+    SetTriangle(300, 100, 150, 250, 450, 250);
+    TraceOutline();
 
     std::vector<Point> expected;
     for (std::int32_t t = 0; t <= 150; ++t)
@@ -98,7 +99,8 @@ TEST_F(OutlineTracer, HorizontalOrDegenerateEdgeGivesOnePointInColumnZero)
 
 TEST_F(OutlineTracer, AllVerticesAtOriginGiveThreePoints)
 {
-    TraceOutline(0, 0, 0, 0, 0, 0);
+    SetTriangle(0, 0, 0, 0, 0, 0);
+    TraceOutline();
     EXPECT_EQ(TracedPoints(), (std::vector<Point>{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
 }
 
@@ -131,7 +133,8 @@ TEST_F(OutlineTracer, StoreOutlinePointGrowsTheTableAndKeepsIntensityAndZ)
 TEST_F(OutlineTracer, FileListsEveryPointAndEveryPointIsPlottedInPenZero)
 {
     // Edge 3 crosses x = -0.5 on row 1, which is truncated to column 0.
-    TraceOutline(2, 0, 0, 2, -3, 2);
+    SetTriangle(2, 0, 0, 2, -3, 2);
+    TraceOutline();
 
     EXPECT_EQ(WriteOutlineFile(), std::nullopt);
 
@@ -151,7 +154,8 @@ TEST_F(OutlineTracer, EmptyOutlineWritesAnEmptyFile)
 TEST_F(OutlineTracer, FileThatCannotBeReplacedIsReportedAndThePointsAreStillPlotted)
 {
     std::filesystem::create_directory("Tintrax.out");
-    TraceOutline(300, 100, 150, 250, 450, 250);
+    SetTriangle(300, 100, 150, 250, 450, 250);
+    TraceOutline();
 
     const auto error = WriteOutlineFile();
 

@@ -1,11 +1,7 @@
 #include "core/literal/LiteralStages.h"
-#include "core/stages/OutlineTracer.h"
-#include "core/stages/ScanlineOrdering.h"
-#include "core/stages/SpanBuilder.h"
+#include "core/stages/Commands.h"
 #include "core/stages/SpanLayout.h"
-#include "core/stages/VertexIntensities.h"
-#include "core/stages/WorkBound.h"
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +19,10 @@ struct StageFiles {
     std::string spans;
 };
 
-// Runs the stages in the order the two commands run them.
+// Runs the two commands into real files.
 StageFiles RunPipeline()
 {
-    EXPECT_EQ(CheckOutlineBound(), std::nullopt);
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    EXPECT_EQ(WriteOutlineFile(), std::nullopt);
-    EXPECT_EQ(ComputeVertexIntensities(), std::nullopt);
-    EXPECT_EQ(OrderOutline(g_outline, g_outlineCount), std::nullopt);
-    EXPECT_EQ(CheckSpanBound(), std::nullopt);
-    EXPECT_EQ(BuildSpans(g_outline), std::nullopt);
+    RunBothCommands();
     return {ReadFileText("Tintrax.out"), ReadFileText("int1.out"), ReadFileText("test.out"),
         ReadFileText("koncni.out")};
 }
@@ -53,19 +42,22 @@ using Pipeline = StageTest;
 TEST_F(Pipeline, DefaultSceneThroughEveryStage)
 {
     StoreBuiltInInput();
-    g_outlineCount = 0;
-    TraceOutline(300, 100, 150, 250, 450, 250);
-    ASSERT_EQ(g_outlineCount, 303);
-    ASSERT_EQ(WriteOutlineFile(), std::nullopt);
-    const std::string outlineFile = ReadFileText("Tintrax.out");
-    ASSERT_TRUE(WriteOutlineFileLiteral());
-    EXPECT_EQ(outlineFile, ReadFileText("Tintrax.out"));
-
-    ASSERT_EQ(ComputeVertexIntensities(), std::nullopt);
-    ASSERT_EQ(OrderOutline(g_outline, g_outlineCount), std::nullopt);
+    std::string outlineFile;
+    CommandOutput output;
+    output.outlineTraced = [&outlineFile] {
+        ASSERT_EQ(g_outlineCount, 303);
+        outlineFile = ReadFileText("Tintrax.out");
+        ASSERT_TRUE(WriteOutlineFileLiteral());
+        EXPECT_EQ(outlineFile, ReadFileText("Tintrax.out"));
+    };
+    const CommandOutcome shown = ShowTriangle(output);
+    ASSERT_EQ(shown.refusal, std::nullopt);
+    ASSERT_TRUE(shown.fileErrors.empty());
     ASSERT_EQ(g_outlineCount, 300);
     EXPECT_EQ(SpanEntriesNeeded(g_outline, g_outlineCount), 22'499);
-    ASSERT_EQ(BuildSpans(g_outline), std::nullopt);
+    const CommandOutcome shaded = ShadeTriangle(output);
+    ASSERT_EQ(shaded.refusal, std::nullopt);
+    ASSERT_TRUE(shaded.fileErrors.empty());
 
     EXPECT_EQ(g_spanCount, 22'499);
     const std::string spans = ReadFileText("koncni.out");

@@ -2,11 +2,8 @@
 // kind of difference on a small change to the built-in scene's files, what
 // each line means, and that the check writes nothing.
 #include "core/comparison/ReferenceComparison.h"
-#include "core/stages/OutlineTracer.h"
-#include "core/stages/ScanlineOrdering.h"
-#include "core/stages/SpanBuilder.h"
-#include "core/stages/VertexIntensities.h"
-#include "tests/core/TestSupport.h"
+#include "core/stages/Commands.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The four files as the two commands write them, into the current directory.
-void WriteStageFiles()
-{
-    g_outlineCount = 0;
-    TraceOutline(g_vertex[1].x, g_vertex[1].y, g_vertex[2].x, g_vertex[2].y, g_vertex[3].x, g_vertex[3].y);
-    ASSERT_EQ(WriteOutlineFile(), std::nullopt);
-    ASSERT_EQ(ComputeVertexIntensities(), std::nullopt);
-    ASSERT_EQ(OrderOutline(g_outline, g_outlineCount), std::nullopt);
-    ASSERT_EQ(BuildSpans(g_outline), std::nullopt);
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Replaces line `number` (from 1) of the text.
 std::string WithLine(std::string text, int number, const std::string& line)
@@ -142,7 +123,7 @@ protected:
 TEST_P(ChangedFileCases, AreNamedInTheReportAndItsSummary)
 {
     const ChangeCase& c = GetParam();
-    WriteStageFiles();
+    RunBothCommands();
     WriteText(c.file, c.change(ReadFileText(c.file)));
 
     const ReferenceComparison comparison = CompareWithReference(".", c.tolerance);
@@ -160,7 +141,7 @@ class ReferenceComparisonTest : public StageTest {};
 TEST_F(ReferenceComparisonTest, MissingAndUnreadableFilesAreToldAndNothingIsWritten)
 {
     StoreBuiltInInput();
-    WriteStageFiles();
+    RunBothCommands();
     fs::remove("int1.out");
     fs::remove("koncni.out");
     fs::create_directory("koncni.out");
@@ -180,7 +161,7 @@ TEST_F(ReferenceComparisonTest, MissingAndUnreadableFilesAreToldAndNothingIsWrit
 TEST_F(ReferenceComparisonTest, ShowsTheFirstFiveDifferencesAndCountsAll)
 {
     StoreBuiltInInput();
-    WriteStageFiles();
+    RunBothCommands();
     std::string outline = ReadFileText("Tintrax.out");
     for (int line = 10; line < 20; ++line)
         outline = WithLine(outline, line, "1, 1 ");
@@ -201,7 +182,7 @@ TEST_F(ReferenceComparisonTest, AFileOfManyBuffersAgreesAndOneLineDeepInsideIsFo
     g_vertex[2] = {0, 400, 0};
     g_vertex[3] = {800, 400, 0};
     g_light = {400, 200, 300};
-    WriteStageFiles();
+    RunBothCommands();
     ASSERT_GT(fs::file_size("koncni.out"), 4u << 20);
     EXPECT_TRUE(CompareWithReference(".", 0.0).AllAgree());
 

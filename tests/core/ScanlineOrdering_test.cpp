@@ -3,7 +3,7 @@
 #include "core/literal/ScanlineOrderingLiteral.h"
 #include "core/stages/OutlineTracer.h"
 #include "core/stages/ScanlineSelection.h"
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +59,26 @@ std::vector<ScanPoint> TracedOutline(double x1, double y1, double x2, double y2,
 {
     g_outline.clear();
     g_outlineCount = 0;
-    TraceOutline(x1, y1, x2, y2, x3, y3);
+    SetTriangle(x1, y1, x2, y2, x3, y3);
+    TraceOutline();
     g_outline.resize(static_cast<std::size_t>(g_outlineCount));
     return g_outline;
 }
 
+// OrderOutline on `table` in the place of the scene's outline.
+std::optional<FileError> OrderTable(std::vector<ScanPoint>& table, std::int32_t& count)
+{
+    g_outline = std::move(table);
+    g_outlineCount = count;
+    std::optional<FileError> error = OrderOutline();
+    table = std::move(g_outline);
+    count = g_outlineCount;
+    return error;
+}
+
 void OrderWithFile(std::vector<ScanPoint>& table, std::int32_t& count)
 {
-    const auto error = OrderOutline(table, count);
+    const auto error = OrderTable(table, count);
     EXPECT_FALSE(error.has_value()) << error->Message();
 }
 
@@ -126,7 +138,7 @@ TEST_F(ScanlineOrdering, OrdersOutlinesFarBeyondFiveHundredPoints)
     std::vector<ScanPoint> table = DefaultShapeOutline(6000, 100, 5000);
     auto count = static_cast<std::int32_t>(table.size());
     ASSERT_EQ(count, 10003);
-    ASSERT_FALSE(OrderOutline(table, count).has_value());
+    ASSERT_FALSE(OrderTable(table, count).has_value());
     EXPECT_EQ(Entries(table, count), ExpectedForDefaultShape(6000, 100, 5000));
 }
 
@@ -233,7 +245,7 @@ TEST_F(ScanlineOrdering, WritesOneLinePerEntryAndLeavesTheRestOfTheTable)
 {
     std::vector<ScanPoint> table = SmallTable();
     std::int32_t count = 5;
-    ASSERT_FALSE(OrderOutline(table, count).has_value());
+    ASSERT_FALSE(OrderTable(table, count).has_value());
 
     EXPECT_EQ(count, 4);
     const std::vector<Entry> expected{{10, 1, 1}, {9, 2, 1}, {kMinInt, 2, -32768}, {10, 3, 1}, {11, 2, 3}};
@@ -251,7 +263,7 @@ TEST_F(ScanlineOrdering, FileMatchesTheFprintfWriter)
     const std::vector<ScanPoint> tables[] = {SmallTable(), DefaultShapeOutline(300, 100, 150)};
     for (std::vector<ScanPoint> table : tables) {
         auto count = static_cast<std::int32_t>(table.size());
-        ASSERT_FALSE(OrderOutline(table, count).has_value());
+        ASSERT_FALSE(OrderTable(table, count).has_value());
         const std::string written = ReadFileText("test.out");
         ASSERT_TRUE(WriteOrderFileLiteral(table, count));
         EXPECT_EQ(written, ReadFileText("test.out")) << count << " entries";
@@ -263,7 +275,7 @@ TEST_F(ScanlineOrdering, EmptyOutlineWritesAnEmptyFile)
     std::ofstream("test.out") << "earlier content\n";
     std::vector<ScanPoint> table;
     std::int32_t count = 0;
-    ASSERT_FALSE(OrderOutline(table, count).has_value());
+    ASSERT_FALSE(OrderTable(table, count).has_value());
     EXPECT_EQ(count, 0);
     EXPECT_EQ(ReadFileText("test.out"), "");
 }
@@ -274,7 +286,7 @@ TEST_F(ScanlineOrdering, UnwritableFileIsReportedAndTheTableIsStillOrdered)
     std::filesystem::create_directory("test.out");
     std::vector<ScanPoint> table = SmallTable();
     std::int32_t count = 5;
-    const auto error = OrderOutline(table, count);
+    const auto error = OrderTable(table, count);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->fileName, "test.out");
     EXPECT_EQ(count, 4);

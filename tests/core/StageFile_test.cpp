@@ -1,6 +1,6 @@
 #include "core/files/StageFile.h"
 
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/SmallFileSystem.h"
 
@@ -28,11 +28,6 @@ namespace {
 // More than the writer's buffer holds, so that text goes to the disk
 // before Commit() runs.
 constexpr std::size_t kSeveralBuffers = 3 << 20;
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A few megabytes of span-like lines, to go through several buffer fills
 // and through the slow path of the appends.

@@ -4,7 +4,7 @@
 // start (no /proc to name an unnamed file by), the ending signals remove it.
 #include "core/files/StageFile.h"
 
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // More than one buffer, so that the temporary exists before Commit().
 void AppendSeveralBuffers(StageFile& file)

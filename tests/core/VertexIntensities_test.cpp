@@ -1,7 +1,7 @@
 #include "core/stages/VertexIntensities.h"
 
 #include "core/literal/LiteralStages.h"
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/stages/OutlineTracer.h"
 #include "core/stages/SpanLayout.h"
-#include "tests/core/TestSupport.h"
+#include "tests/core/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST_F(WorkBound, OutlineCountMatchesWhatTheTracerProduces)
     };
     for (const auto& t : triangles) {
         g_outlineCount = 0;
-        TraceOutline(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+        g_vertex = {Vec3{}, t[0], t[1], t[2]};
+        TraceOutline();
         EXPECT_EQ(g_outlineCount, OutlinePointsNeeded(t[0].y, t[1].y) + OutlinePointsNeeded(t[1].y, t[2].y)
                 + OutlinePointsNeeded(t[2].y, t[0].y));
     }

@@ -6,11 +6,13 @@
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
 #include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
 
 #include "res/resource.h"
+#include "tests/support/RenderOutputFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,6 @@ namespace {
 const char kNotANumber[] = "Please enter a number.";
 const char kNotAPercentage[] = "Please enter a number between 0 and 100.";
 const char kNothingTraced[] = "Nothing was traced and no file was written.";
-
-const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out", "tintrax.png"};
 
 // Where a case's text goes: vertex 2's row, or the green percentage. The
 // other values are the built-in ones.
@@ -85,8 +85,7 @@ const BadValue kBadValues[] = {
     {"row beyond 2^53", Place::Row, "1e16", Verdict::TooMuchWork, "Vertex 2 lies on row 1e+16"},
 };
 
-// Appended piece by piece: GCC 12 warns wrongly about overlapping copies
-// in a chain of + on short literals.
+// Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
 std::string Describe(const BadValue& value)
 {
     std::string description = value.what;
@@ -113,11 +112,6 @@ QStringList RenderArguments(const BadValue& value)
     if (value.place == Place::Row)
         return {"--render", "--vertices", "300,100,0,150," + text + ",0,450,250,0"};
     return {"--render", "--colour", "100," + text + ",100"};
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // The values confirmed before the bad ones: not the built-in ones, so
@@ -220,7 +214,7 @@ class BadInputOnTheCommandLine : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* file : kOutputFiles)
+        for (const char* file : kRenderOutputFiles)
             WriteText(TestDirectory() / file, "older content of " + std::string(file));
         m_before = SnapshotOf(TestDirectory());
     }

@@ -1,7 +1,9 @@
 // The course's command line, run as the program: scene files read and
 // written, the render mode's output folder, and --compare with its exit
 // statuses, its one-line summary and its promise to write nothing.
+#include "core/files/StageFileNames.h"
 #include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
 
@@ -15,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 const char kScene[] = "# An exercise\n"
                       "vertex1 300 100 0\n"
                       "vertex2 200 250 0\n"
@@ -24,11 +24,6 @@ const char kScene[] = "# An exercise\n"
                       "\n"
                       "light   100 300 200\n"
                       "colour  100 100 100\n";
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 ProgramRun RunHere(const QStringList& arguments)
 {
@@ -149,7 +144,7 @@ TEST(OutputFolder, IsMadeWithItsParentsAndTheSummaryNamesTheFilesInFull)
         RunHere({"--render", "--scene", "exercise.scene", "--output-dir", "course/week1/alice", "--outline-png", "o.png"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const fs::path folder = fs::canonical(TestDirectory()) / "course" / "week1" / "alice";
-    for (const char* file : kStageFiles)
+    for (const char* file : kStageFileNames)
         EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
     EXPECT_TRUE(fs::is_regular_file(folder / "o.png"));
     EXPECT_TRUE(fs::is_regular_file(folder / "tintrax.png"));

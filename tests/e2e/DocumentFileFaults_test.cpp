@@ -8,6 +8,7 @@
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
 #include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
 #include "tests/support/QtTestSupport.h"
 
 #include "framework/Document.h"
@@ -24,11 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 QString PathText(const fs::path& path)
 {

@@ -8,6 +8,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RenderOutputFiles.h"
 
 #include <QProcess>
 
@@ -28,8 +29,6 @@ namespace {
 
 const QStringList kFullHdScene{"--render", "--vertices", "960,0,0,0,1079,0,1919,1079,0", "--light", "960,540,400",
     "--size", "1920x1080"};
-
-const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out", "tintrax.png"};
 
 std::string OlderContent(const std::string& file)
 {
@@ -83,7 +82,7 @@ protected:
     {
         ReferenceRunTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeReference(kFullHdScene));
-        for (const char* file : kOutputFiles)
+        for (const char* file : kRenderOutputFiles)
             std::ofstream(m_work / file) << OlderContent(file);
     }
 
@@ -92,7 +91,7 @@ protected:
     void ExpectOnlyWholeFiles(const std::string& when) const
     {
         EXPECT_EQ(Names(), kOutputNames) << "a temporary was left " << when;
-        for (const char* file : kOutputFiles) {
+        for (const char* file : kRenderOutputFiles) {
             const std::string content = ReadFileText(m_work / file);
             EXPECT_TRUE(content == OlderContent(file) || content == ReadFileText(m_reference / file))
                 << file << " is torn " << when;
@@ -107,7 +106,7 @@ protected:
         return names;
     }
 
-    const std::set<std::string> kOutputNames{std::begin(kOutputFiles), std::end(kOutputFiles)};
+    const std::set<std::string> kOutputNames{std::begin(kRenderOutputFiles), std::end(kRenderOutputFiles)};
 };
 
 class EndingSignals : public EndedRuns, public testing::WithParamInterface<int> {
@@ -132,7 +131,7 @@ TEST_F(EndedRuns, WhatAKilledRunLeftDoesNotOutliveTheNextWrite)
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         ASSERT_TRUE(EndWhileWriting(m_work, SIGKILL)) << "the run was not seen writing";
-        for (const char* file : kOutputFiles) {
+        for (const char* file : kRenderOutputFiles) {
             const std::string content = ReadFileText(m_work / file);
             EXPECT_TRUE(content == OlderContent(file) || content == ReadFileText(m_reference / file))
                 << file << " is torn";

@@ -7,8 +7,10 @@
 #include "tests/e2e/PermissionUser.h"
 #include "tests/e2e/ReferenceRunTest.h"
 #include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RenderOutputFiles.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <QProcess>
@@ -32,14 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files of a render of the built-in scene, in the order it writes them.
-const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out", "tintrax.png"};
-
 constexpr int kWriteFailed = 1;
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string OlderContent(const std::string& file)
 {
@@ -110,7 +105,7 @@ QString FilesWrittenLine(const std::vector<std::string>& failed)
 {
     QString line = "Files written: ";
     bool first = true;
-    for (const char* file : kOutputFiles) {
+    for (const char* file : kRenderOutputFiles) {
         if (std::find(failed.begin(), failed.end(), file) != failed.end())
             continue;
         line += (first ? "" : ", ") + QString(file);
@@ -133,7 +128,7 @@ protected:
     {
         fs::remove_all(m_work);
         fs::create_directory(m_work);
-        for (const char* each : kOutputFiles)
+        for (const char* each : kRenderOutputFiles)
             if (each != file)
                 WriteText(m_work / each, OlderContent(each));
         fault.arrange(m_work / file);
@@ -144,7 +139,7 @@ protected:
     DirectorySnapshot Expected(const DirectorySnapshot& arranged, const std::vector<std::string>& failed) const
     {
         DirectorySnapshot expected = arranged;
-        for (const char* file : kOutputFiles)
+        for (const char* file : kRenderOutputFiles)
             if (std::find(failed.begin(), failed.end(), file) == failed.end())
                 expected[file] = FileEntry(ReadFileText(m_reference / file));
         return expected;
@@ -179,7 +174,7 @@ protected:
         for (const Fault& fault : kFaults) {
             if (fault.needsPermissions != withPermissions)
                 continue;
-            for (const char* file : kOutputFiles) {
+            for (const char* file : kRenderOutputFiles) {
                 SCOPED_TRACE(std::string(fault.what) + " in the place of " + file);
                 Arrange(fault, file);
                 if (withPermissions)
@@ -212,7 +207,7 @@ TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
     fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     if (const auto why = WhyNotBoundByPermissions(m_work))
         GTEST_SKIP() << why->toStdString();
-    for (const char* file : kOutputFiles)
+    for (const char* file : kRenderOutputFiles)
         WriteText(m_work / file, OlderContent(file));
     HandOver(m_work);
     fs::permissions(m_work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
@@ -222,7 +217,7 @@ TEST_F(FileFaults, AReadOnlyDirectoryKeepsEveryFile)
     const ProgramRun run = RunProgram({"--render"}, m_work, UserBoundByPermissions());
 
     EXPECT_EQ(run.status, kWriteFailed);
-    for (const char* file : kOutputFiles)
+    for (const char* file : kRenderOutputFiles)
         ExpectTold(run, file, "Permission denied");
     EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
     EXPECT_EQ(SnapshotOf(m_work), arranged);
@@ -249,7 +244,7 @@ TEST_F(FileFaults, AFullFileSystemKeepsTheFilesThatDoNotFit)
     const SmallFileSystem small(m_work, "256k");
     if (const auto why = small.WhyNotMounted())
         GTEST_SKIP() << *why;
-    for (const char* file : kOutputFiles)
+    for (const char* file : kRenderOutputFiles)
         WriteText(m_work / file, OlderContent(file));
     const DirectorySnapshot arranged = SnapshotOf(m_work);
     ASSERT_GT(fs::file_size(m_reference / "koncni.out"), 256u << 10);
@@ -269,7 +264,7 @@ TEST_F(FileFaults, AFileSystemWithNoRoomLeftKeepsEveryFile)
     const SmallFileSystem small(m_work, "64k");
     if (const auto why = small.WhyNotMounted())
         GTEST_SKIP() << *why;
-    for (const char* file : kOutputFiles)
+    for (const char* file : kRenderOutputFiles)
         WriteText(m_work / file, OlderContent(file));
     FillUp(m_work);
     const DirectorySnapshot arranged = SnapshotOf(m_work);
@@ -277,7 +272,7 @@ TEST_F(FileFaults, AFileSystemWithNoRoomLeftKeepsEveryFile)
     const ProgramRun run = RunProgram({"--render"}, m_work);
 
     EXPECT_EQ(run.status, kWriteFailed);
-    for (const char* file : kOutputFiles)
+    for (const char* file : kRenderOutputFiles)
         ExpectTold(run, file, "No space left on device");
     EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
     EXPECT_EQ(SnapshotOf(m_work), arranged);
@@ -307,8 +302,8 @@ TEST_F(FileFaults, TwoRendersAtOnceLeaveEachFileWholeFromOneOfThem)
         ASSERT_EQ(second.exitCode(), 0);
 
         const DirectorySnapshot after = SnapshotOf(m_work);
-        EXPECT_EQ(after.size(), std::size(kOutputFiles)) << "a temporary was left behind";
-        for (const char* file : kOutputFiles) {
+        EXPECT_EQ(after.size(), std::size(kRenderOutputFiles)) << "a temporary was left behind";
+        for (const char* file : kRenderOutputFiles) {
             const std::string content = ReadFileText(m_work / file);
             EXPECT_TRUE(content == ReadFileText(m_reference / file) || content == ReadFileText(otherReference / file))
                 << file << " is from neither run";

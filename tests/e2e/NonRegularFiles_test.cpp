@@ -8,6 +8,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RenderOutputFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kOutputFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out", "tintrax.png"};
 
 constexpr int kWriteFailed = 1;
 
@@ -70,7 +69,7 @@ protected:
 TEST_F(NonRegularFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
 {
     for (const SpecialFile& special : kNonRegularFiles) {
-        for (const char* file : kOutputFiles) {
+        for (const char* file : kRenderOutputFiles) {
             SCOPED_TRACE(std::string(special.what) + " in the place of " + file);
             fs::remove_all(m_work);
             fs::create_directory(m_work);
@@ -79,7 +78,7 @@ TEST_F(NonRegularFiles, EachIsRefusedAndLeftAndTheRestIsWritten)
                 break;
             }
             DirectorySnapshot expected = SnapshotOf(m_work);
-            for (const char* other : kOutputFiles)
+            for (const char* other : kRenderOutputFiles)
                 if (other != file)
                     expected[other] = FileEntry(ReadFileText(m_reference / other));
 

@@ -2,6 +2,7 @@
 // limit, a limit on the user's processes (so no thread can be started) and
 // a limit on the address space. Each must be told, or worked around,
 // without losing a file or leaving a temporary behind.
+#include "core/files/StageFileNames.h"
 #include "tests/e2e/PermissionUser.h"
 #include "tests/e2e/ReferenceRunTest.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -23,8 +24,6 @@ namespace {
 const QStringList kFullHdScene{"--render", "--vertices", "960,0,0,0,1079,0,1919,1079,0", "--light", "960,540,400",
     "--size", "1920x1080"};
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 const char kOlderSpans[] = "older content of koncni.out";
 
 class ResourceLimits : public ReferenceRunTest {
@@ -40,9 +39,9 @@ protected:
     void ExpectAllButTheSpanFileWritten() const
     {
         DirectorySnapshot expected;
-        for (const char* file : {"Tintrax.out", "int1.out", "test.out", "tintrax.png"})
+        for (const char* file : {kOutlineFileName, kIntensityFileName, kOrderFileName, "tintrax.png"})
             expected[file] = FileEntry(ReadFileText(m_reference / file));
-        expected["koncni.out"] = FileEntry(kOlderSpans);
+        expected[kSpanFileName] = FileEntry(kOlderSpans);
         EXPECT_EQ(SnapshotOf(m_work), expected);
     }
 };
@@ -82,7 +81,7 @@ TEST_F(ResourceLimits, WithoutAThreadTheSpanFileIsStillWrittenWhole)
 
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(ReadFileText(m_work / "koncni.out"), ReadFileText(m_reference / "koncni.out"));
-    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFiles) + 1) << "a temporary was left behind";
+    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFileNames) + 1) << "a temporary was left behind";
 }
 
 TEST_F(ResourceLimits, ASpanTableBeyondTheMemoryIsRefusedAndChangesNothing)
@@ -101,7 +100,7 @@ TEST_F(ResourceLimits, ASpanTableBeyondTheMemoryIsRefusedAndChangesNothing)
         << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Files written: Tintrax.out, int1.out, test.out\n")) << run.out.toStdString();
     const DirectorySnapshot after = SnapshotOf(m_work);
-    EXPECT_EQ(after.size(), std::size(kStageFiles)) << "a temporary or a picture was left";
+    EXPECT_EQ(after.size(), std::size(kStageFileNames)) << "a temporary or a picture was left";
     EXPECT_EQ(ReadFileText(m_work / "koncni.out"), kOlderSpans);
 }
 

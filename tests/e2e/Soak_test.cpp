@@ -4,6 +4,7 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
+#include "core/files/StageFileNames.h"
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -48,8 +49,6 @@ constexpr int kWarmUpRounds = 250;
 constexpr std::int64_t kHeapMargin = 128 << 10;
 constexpr std::int64_t kResidentMargin = 4 << 20;
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 // The scenes the rounds take turns with: the dialog confirmed unchanged,
 // and a smaller triangle of another colour.
 const std::array<Entries, 2> kScenes{
@@ -75,7 +74,7 @@ RoundResult ResultOfRound(const WholeApplication& app)
 {
     RoundResult result{CurrentSceneState(), {}, app.Picture().copy()};
     for (std::size_t i = 0; i < result.files.size(); ++i)
-        result.files[i] = ReadFileText(kStageFiles[i]);
+        result.files[i] = ReadFileText(kStageFileNames[i]);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // when its name is "-" (and the summary then goes to standard error), and
 // a standard output that takes nothing (/dev/full) is told and fails the
 // run, with the work itself done.
+#include "core/files/StageFileNames.h"
 #include "tests/e2e/ReferenceRunTest.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/FileText.h"
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 constexpr int kWriteFailed = 1;
 
 class StandardOutput : public ReferenceRunTest {
@@ -33,7 +32,7 @@ protected:
 
     void ExpectTheStageFilesWritten() const
     {
-        for (const char* file : kStageFiles)
+        for (const char* file : kStageFileNames)
             EXPECT_EQ(ReadFileText(m_work / file), ReadFileText(m_reference / file)) << file;
     }
 };
@@ -52,7 +51,7 @@ TEST_F(StandardOutput, APictureNamedDashGoesThereAndTheSummaryToStandardError)
     expectedSummary.replace("tintrax.png", "standard output");
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), expectedSummary);
     ExpectTheStageFilesWritten();
-    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFiles)) << "a file named \"-\" or a picture was written";
+    EXPECT_EQ(SnapshotOf(m_work).size(), std::size(kStageFileNames)) << "a file named \"-\" or a picture was written";
 }
 
 // Into an output folder, the summary names the stage files by their full

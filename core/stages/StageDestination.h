@@ -1,0 +1,25 @@
+// Where a stage file goes. A stage knows the lines of its file; whoever
+// runs it decides whether they become a real file in the current
+// directory, go to a sink (the comparison forms them in memory), or are
+// not formed at all.
+#pragma once
+
+#include "core/files/StageFault.h"
+
+#include <functional>
+#include <optional>
+
+class StageFile;
+
+// Appends a stage file's lines for the tables as they stand.
+using StageLines = void (*)(StageFile& file);
+
+// Forms the file `fileName` with `lines` and takes it where it goes; returns
+// the failure when it could not be written.
+using StageFileWriter = std::function<std::optional<FileError>(const char* fileName, StageLines lines)>;
+
+// Replaces the file `fileName` in the current directory, whole or not at all.
+std::optional<FileError> WriteStageFile(const char* fileName, StageLines lines);
+
+// Forms nothing and writes nothing, for a run that only wants the tables.
+std::optional<FileError> WriteNoStageFile(const char* fileName, StageLines lines);
