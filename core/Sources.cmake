@@ -6,18 +6,21 @@ set(tintrax_core_sources
     stages/ScanlineOrdering.cpp
     stages/ScanlineSelection.cpp
     stages/Scene.cpp
+    stages/SceneInput.cpp
     stages/SceneReset.cpp
     stages/SpanBuilder.cpp
     stages/SpanLayout.cpp
     stages/VertexIntensities.cpp
     stages/WorkBound.cpp
     files/HugePages.cpp
+    files/RetryingCalls.cpp
     files/SignalCleanup.cpp
     files/StageFault.cpp
     files/StageFile.cpp
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp
+    text/RealText.cpp
     comparison/LineDifference.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp
