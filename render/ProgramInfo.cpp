@@ -222,12 +222,10 @@ Set the environment variable )" + kDumpEnvironmentVariable + R"(=1 to write the 
 
 int ShowHelp(ProgramMode mode)
 {
-    std::cout << (mode == ProgramMode::Window ? HelpText() : ModesHelpText());
-    return FinishStandardOutput(kExitDone);
+    return PrintWhole(mode == ProgramMode::Window ? HelpText() : ModesHelpText());
 }
 
 int ShowVersion()
 {
-    std::cout << VersionText();
-    return FinishStandardOutput(kExitDone);
+    return PrintWhole(VersionText());
 }

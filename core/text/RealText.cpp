@@ -93,14 +93,14 @@ std::optional<double> ReadReal(std::string_view text, std::string& why)
     char* end = nullptr;
     errno = 0;
     const double value = strtod_l(number.c_str(), &end, CLocale());
-    const bool outOfRange = errno == ERANGE;
+    const bool underflow = errno == ERANGE && value == 0.0;
     const auto readLength = static_cast<std::size_t>(end - number.c_str());
 
     // strtod gives 0 both for a real zero and for text it cannot read at
     // all; only a leading digit 0 tells the two apart.
     const bool startsWithZero = !number.empty() && number.front() == '0';
     if (value == 0.0 && !startsWithZero) {
-        why = WhyZeroIsRefused(readLength, outOfRange);
+        why = WhyZeroIsRefused(readLength, underflow);
         return std::nullopt;
     }
     if (readLength != number.size()) {
@@ -111,9 +111,7 @@ std::optional<double> ReadReal(std::string_view text, std::string& why)
     // An overflow ("1e400"), "inf" or "nan" would reach the outline tracer,
     // which cannot handle rows at infinity.
     if (!std::isfinite(value)) {
-        why = outOfRange ? "is not a finite number. It is too large: a number lies within plus or minus "
-                               "1.7976931348623157e+308"
-                         : "is not a finite number";
+        why = "is not a finite number";
         return std::nullopt;
     }
     return value;
