@@ -181,6 +181,11 @@ std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& e
         error = PathForMessage(path) + ": cannot be read: " + *reason + ".";
         return std::nullopt;
     }
+    return ParseSceneText(text, path, error);
+}
+
+std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error)
+{
     return SceneReader(path).Read(text, error);
 }
 

@@ -20,12 +20,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Reads the scene in `path`. On a wrong file returns nothing and sets
 // `error` to "FILE:LINE: what is wrong" (without a line where none
 // applies: "FILE: cannot be read: ..."), the path escaped as every value
 // in a message is.
 std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& error);
+
+// Reads the scene in `text`, the content of the file `path`, as
+// ReadSceneFile does once it has the file's bytes.
+std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error);
 
 // The text of a scene file for `input`, in the format above, each number
 // in the shortest text that reads back as exactly that number.
