@@ -47,11 +47,9 @@ int WriteScene(const ProgramOptions& options)
 
 int RunCourseMode(std::span<const std::string_view> arguments)
 {
-    std::string error;
-    std::optional<ProgramOptions> options = ParseProgramOptions(arguments, error);
+    int status = kExitDone;
+    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, status);
     if (!options.has_value())
-        return RefuseCommandLine(error);
-    if (const auto status = PrepareSceneOptions(*options))
-        return *status;
+        return status;
     return options->mode == ProgramMode::Compare ? Compare(*options) : WriteScene(*options);
 }

@@ -105,19 +105,28 @@ std::optional<std::string> ApplySceneFile(ProgramOptions& options)
     return std::nullopt;
 }
 
-std::optional<int> PrepareSceneOptions(ProgramOptions& options)
+std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status)
 {
-    if (const auto outOfPlace = OptionOutOfPlace(options, options.mode))
-        return RefuseCommandLine(*outOfPlace);
+    std::string error;
+    std::optional<ProgramOptions> options = ParseProgramOptions(arguments, error);
+    if (!options.has_value()) {
+        status = RefuseCommandLine(error);
+        return std::nullopt;
+    }
+    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode)) {
+        status = RefuseCommandLine(*outOfPlace);
+        return std::nullopt;
+    }
     // A wrong scene file is told as "FILE:LINE: what is wrong", the way
     // editors find the place.
-    if (const auto error = ApplySceneFile(options)) {
-        std::cerr << *error << "\n";
-        return kExitBadCommandLine;
+    if (const auto sceneError = ApplySceneFile(*options)) {
+        std::cerr << *sceneError << "\n";
+        status = kExitBadCommandLine;
+        return std::nullopt;
     }
-    if (FacesAwayFromLight(options.input))
+    if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
-    return std::nullopt;
+    return options;
 }
 
 std::optional<int> EnterOutputFolderOption(const ProgramOptions& options)

@@ -8,6 +8,7 @@
 #include "course/ProgramOptions.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,12 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
 // stand. On a wrong file returns "FILE:LINE: what is wrong".
 std::optional<std::string> ApplySceneFile(ProgramOptions& options);
 
-// Before a mode without a window does its work: refuses the options of the
-// other modes and reads the scene file; then warns when the triangle faces
-// away from the light. Returns the exit status when the program must end,
-// having told why.
-std::optional<int> PrepareSceneOptions(ProgramOptions& options);
+// Before a mode without a window does its work: reads the arguments after
+// the program's name, refuses the options of the other modes and reads the
+// scene file; then warns when the triangle faces away from the light.
+// Returns the options, or nothing with `status` set to the exit status
+// when the program must end, having told why.
+std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status);
 
-// For the render mode, after PrepareSceneOptions: enters the output folder.
+// For the render mode, after PrepareModeOptions: enters the output folder.
 std::optional<int> EnterOutputFolderOption(const ProgramOptions& options);

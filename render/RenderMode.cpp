@@ -234,12 +234,10 @@ int Render(CTintraxApp& app, const ProgramOptions& options)
 int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::string error;
-    std::optional<ProgramOptions> options = ParseProgramOptions(arguments, error);
+    int refusal = kExitDone;
+    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, refusal);
     if (!options.has_value())
-        return RefuseCommandLine(error);
-    if (const auto status = PrepareSceneOptions(*options))
-        return *status;
+        return refusal;
     if (const auto status = EnterOutputFolderOption(*options))
         return *status;
 
