@@ -3,7 +3,7 @@
 #include "core/stages/Scene.h"
 #include "framework/DumpContext.h"
 #include "framework/Surface.h"
-#include "view/PenRamp.h"
+#include "core/stages/PenRamp.h"
 #include "view/TintraxView.h"
 
 #include <QColor>

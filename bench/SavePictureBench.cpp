@@ -2,7 +2,7 @@
 // picture and replacing the picture file with it.
 #include "bench/BenchScene.h"
 #include "bench/BenchWindow.h"
-#include "cli/PictureFile.h"
+#include "render/PictureFile.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
 #include "res/resource.h"

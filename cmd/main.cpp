@@ -1,27 +1,58 @@
-// The program's entry. With --render it shades the scene without a window,
-// with --help or --version it says what it is; otherwise the application
-// object starts the window as the command line asks.
+// The program's entry. It reads which mode the command line asks for and
+// hands the run to it: the help or the version, the render mode, the
+// course commands, or the window.
 #include "app/Tintrax.h"
-#include "cli/CourseMode.h"
-#include "cli/CourseOptions.h"
-#include "cli/ProgramInfo.h"
-#include "cli/RenderMode.h"
-#include "cli/RenderOptions.h"
-#include "cli/WindowScene.h"
+#include "course/CourseMode.h"
+#include "course/OptionReader.h"
+#include "course/ProgramMessages.h"
+#include "course/ProgramOptions.h"
+#include "render/DisplayCheck.h"
+#include "render/ProgramInfo.h"
+#include "render/RenderMode.h"
+#include "render/WindowScene.h"
+
+#include <string_view>
+#include <vector>
 
 // The one application object, with static storage duration as the
 // framework expects; it exists before main runs.
 CTintraxApp theApp;
 
-int main(int argc, char** argv)
+namespace {
+
+// The window: its own options are checked, its scene file read and the
+// display looked for before the framework takes the command line.
+int RunWindow(int argc, char** argv, const std::vector<std::string_view>& arguments)
 {
-    if (IsRenderCommandLine(argc, argv))
-        return RunRenderMode(theApp, argc, argv);
-    if (IsCourseCommandLine(argc, argv))
-        return RunCourseMode(argc, argv);
-    if (const auto status = RunInformationOption(argc, argv))
-        return *status;
+    if (AsksForVersion(arguments))
+        return ShowVersion();
+    if (const auto refusal = WindowOptionRefusal(arguments))
+        return RefuseCommandLine(*refusal);
     if (const auto status = TakeWindowScene(theApp, argc, argv))
         return *status;
+    if (const auto missing = MissingDisplay(arguments)) {
+        Tell(*missing);
+        return kExitNoDisplay;
+    }
     return AfxWinMain(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ProgramMode mode = ModeOfCommandLine(arguments);
+    if (AsksForHelp(arguments))
+        return ShowHelp(mode);
+    switch (mode) {
+    case ProgramMode::Render:
+        return RunRenderMode(theApp, argc, argv);
+    case ProgramMode::Compare:
+    case ProgramMode::WriteScene:
+        return RunCourseMode(arguments);
+    case ProgramMode::Window:
+        break;
+    }
+    return RunWindow(argc, argv, arguments);
 }

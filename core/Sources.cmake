@@ -7,6 +7,7 @@ set(tintrax_core_sources
     stages/ScanlineOrdering.cpp
     stages/ScanlineSelection.cpp
     stages/Scene.cpp
+    stages/SceneInput.cpp
     stages/SceneReset.cpp
     stages/SpanBuilder.cpp
     stages/SpanLayout.cpp
@@ -14,6 +15,7 @@ set(tintrax_core_sources
     stages/VertexIntensities.cpp
     stages/WorkBound.cpp
     files/HugePages.cpp
+    files/RetryingCalls.cpp
     files/SignalCleanup.cpp
     files/StageFault.cpp
     files/StageFile.cpp
@@ -21,6 +23,7 @@ set(tintrax_core_sources
     text/MessageText.cpp
     text/NumberText.cpp
     text/PlainNumberText.cpp
+    text/RealText.cpp
     comparison/LineDifference.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp

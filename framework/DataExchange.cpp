@@ -2,7 +2,7 @@
 
 #include "framework/AppGlobals.h"
 #include "framework/Dialog.h"
-#include "framework/RealText.h"
+#include "core/text/RealText.h"
 
 #include <QLineEdit>
 

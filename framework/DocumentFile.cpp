@@ -2,6 +2,7 @@
 // where to write.
 #include "framework/Document.h"
 
+#include "core/text/MessageText.h"
 #include "framework/AppGlobals.h"
 #include "framework/Archive.h"
 #include "framework/DocTemplate.h"
@@ -64,7 +65,10 @@ bool CDocument::OnSaveDocument(const QString& pathName)
 
 void CDocument::ReportSaveLoadException(const QString& pathName, const QFileDevice& file, bool saving)
 {
-    const QString what = QString::fromUtf8(saving ? kCannotSaveFile : kCannotOpenFile).arg(pathName);
+    // The path is quoted and escaped as every value in a message is, and
+    // shown whole up to the longest path the system opens.
+    const QString shownPath = QString::fromStdString(QuotedForMessage(pathName.toStdString(), kShownPathLength));
+    const QString what = QString::fromUtf8(saving ? kCannotSaveFile : kCannotOpenFile).arg(shownPath);
     AfxMessageBox(what + QLatin1Char('\n') + AsSentence(file.errorString()), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -12,10 +12,11 @@ inline constexpr const char* kSaveAsTitle = "Save As";
 // The file dialogs' filter that lets every file through, dot or no dot.
 inline constexpr const char* kAllFilesFilter = "All Files (*.*)";
 
-// The file-error message box; %1 is the file's full path, and the
-// system's reason follows on a line of its own.
-inline constexpr const char* kCannotOpenFile = "The file \"%1\" could not be opened.";
-inline constexpr const char* kCannotSaveFile = "The file \"%1\" could not be saved.";
+// The file-error message box; %1 is the file's full path, quoted and
+// escaped (QuotedForMessage), and the system's reason follows on a line of
+// its own.
+inline constexpr const char* kCannotOpenFile = "The file %1 could not be opened.";
+inline constexpr const char* kCannotSaveFile = "The file %1 could not be saved.";
 
 // Printing that could not begin; the printer's own reason is not known.
 inline constexpr const char* kCannotStartPrinting = "The print job could not be started: no printer is ready.";

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "core/stages/Scene.h"
+#include "core/stages/SceneInput.h"
 
 #include <optional>
-
-// The record's vertices and light go into the scene tables; the colour stays
-// in the record, where the pen ramp reads it.
-void CopyRecordIntoScene(const InputRecord& record);
 
 // Opens a fresh input dialog, which therefore shows the built-in values,
 // not the ones confirmed last time. Whether the user confirms or cancels,

@@ -4,14 +4,6 @@
 #include "framework/DataExchange.h"
 #include "res/resource.h"
 
-namespace {
-
-// The colour is a percentage of full intensity.
-constexpr double kMinPercent = 0.0;
-constexpr double kMaxPercent = 100.0;
-
-}  // namespace
-
 CVnosDlg::CVnosDlg(CWnd* pParent)
     : CDialog(IDD_VNOS, pParent)
 {
@@ -35,11 +27,11 @@ void CVnosDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_Z2, m_z2);
     DDX_Text(pDX, IDC_Z3, m_z3);
     DDX_Text(pDX, IDC_RED, m_red);
-    DDV_MinMaxDouble(pDX, m_red, kMinPercent, kMaxPercent);
+    DDV_MinMaxDouble(pDX, m_red, kMinColourPercent, kMaxColourPercent);
     DDX_Text(pDX, IDC_GREEN, m_green);
-    DDV_MinMaxDouble(pDX, m_green, kMinPercent, kMaxPercent);
+    DDV_MinMaxDouble(pDX, m_green, kMinColourPercent, kMaxColourPercent);
     DDX_Text(pDX, IDC_BLUE, m_blue);
-    DDV_MinMaxDouble(pDX, m_blue, kMinPercent, kMaxPercent);
+    DDV_MinMaxDouble(pDX, m_blue, kMinColourPercent, kMaxColourPercent);
 }
 
 void CVnosDlg::OnOK()

@@ -3,17 +3,18 @@
 // fifteen values in the input record.
 #pragma once
 
+#include "core/stages/BuiltInScene.h"
 #include "framework/Dialog.h"
 
 class CVnosDlg : public CDialog {
 public:
     explicit CVnosDlg(CWnd* pParent = nullptr);
 
-    double m_x1 = 300.0, m_x2 = 150.0, m_x3 = 450.0;
-    double m_y1 = 100.0, m_y2 = 250.0, m_y3 = 250.0;
-    double m_z1 = 0.0, m_z2 = 0.0, m_z3 = 0.0;
-    double m_lx = 130.0, m_ly = 270.0, m_lz = 75.0;
-    double m_red = 100.0, m_green = 100.0, m_blue = 100.0;  // percentages
+    double m_x1 = kBuiltInInput.x1, m_x2 = kBuiltInInput.x2, m_x3 = kBuiltInInput.x3;
+    double m_y1 = kBuiltInInput.y1, m_y2 = kBuiltInInput.y2, m_y3 = kBuiltInInput.y3;
+    double m_z1 = kBuiltInInput.z1, m_z2 = kBuiltInInput.z2, m_z3 = kBuiltInInput.z3;
+    double m_lx = kBuiltInInput.lx, m_ly = kBuiltInInput.ly, m_lz = kBuiltInInput.lz;
+    double m_red = kBuiltInInput.red, m_green = kBuiltInInput.green, m_blue = kBuiltInInput.blue;  // percentages
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -13,7 +13,7 @@
 
 #include "core/stages/Scene.h"
 
-#include "view/PenRamp.h"
+#include "core/stages/PenRamp.h"
 
 #include <array>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "framework/Pen.h"
 #include "framework/View.h"
 #include "view/CommandReport.h"
-#include "view/PenRamp.h"
+#include "core/stages/PenRamp.h"
 #include "view/PixelFacts.h"
 
 #include <array>
@@ -23,9 +23,6 @@ class MagnifiedClient;
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
-    // The size of the pen ramp, for the view's users.
-    static constexpr int kPenCount = ::kPenCount;
-
     // Creates the 256 empty pens and the input record reached through
     // g_input, with every value zero, and makes this view the shading
     // core's plot target. There is one view at a time.

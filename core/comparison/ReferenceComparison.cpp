@@ -72,8 +72,8 @@ void WriteDifference(std::ostream& out, const DifferentLine& line)
     if (!line.meaning.empty())
         out << " (" << line.meaning << ")";
     out << ": " << line.difference.what << "\n"
-        << "    expected: \"" << line.expected << "\"\n"
-        << "    found:    \"" << line.found << "\"\n";
+        << "    expected: " << line.expected << "\n"
+        << "    found:    " << line.found << "\n";
 }
 
 void WriteDiffering(std::ostream& out, const FileComparison& file)
@@ -98,8 +98,8 @@ void WriteDiffering(std::ostream& out, const FileComparison& file)
         out << "\n";
     }
     if (file.extraLines > 0)
-        out << "  " << Lines(file.extraLines) << " more than expected at the end, the first: \""
-            << file.firstExtraLine << "\"\n";
+        out << "  " << Lines(file.extraLines) << " more than expected at the end, the first: "
+            << file.firstExtraLine << "\n";
     if (file.lastLineUnended)
         out << "  the last line has no line end\n";
 }

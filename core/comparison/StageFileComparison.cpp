@@ -1,5 +1,7 @@
 #include "core/comparison/StageFileComparison.h"
 
+#include "core/text/MessageText.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,29 +15,11 @@ namespace {
 // tens of megabytes, as the stage files are written.
 constexpr std::size_t kReadBufferSize = std::size_t{1} << 20;
 
-// A line for the report: the line's own text, with tabs, carriage returns
-// and other control characters spelled out, cut at kShownLineLength.
+// A line for the report: quoted and escaped as every value in a message,
+// cut at kShownValueLength bytes.
 std::string Shown(std::string_view line)
 {
-    std::string shown;
-    for (const char c : line.substr(0, kShownLineLength)) {
-        if (c == '\t')
-            shown += "\\t";
-        else if (c == '\r')
-            shown += "\\r";
-        else if (c == '\\' || c == '"')
-            shown += std::string("\\") + c;
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            shown += "\\x";
-            shown += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            shown += kHex[static_cast<unsigned char>(c) & 0xF];
-        } else
-            shown += c;
-    }
-    if (line.size() > kShownLineLength)
-        shown += "...";
-    return shown;
+    return QuotedForMessage(line);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using LineMeaning = std::function<std::string(std::int64_t line)>;
 struct DifferentLine {
     std::int64_t line = 0;
     std::string meaning;   // empty for a line beyond the expected end
-    std::string expected;  // without the line end; at most kShownLineLength characters
+    std::string expected;  // as the report shows it: quoted, escaped and cut (QuotedForMessage)
     std::string found;
     LineDifference difference;
 };
@@ -37,14 +37,13 @@ struct FileComparison {
     std::int64_t crlfLines = 0;         // found lines that end in "\r\n"
     std::int64_t firstCrlfLine = 0;
     std::int64_t extraLines = 0;        // found lines after the expected end
-    std::string firstExtraLine;
+    std::string firstExtraLine;         // quoted, escaped and cut as `expected`
     std::int64_t missingLines = 0;      // expected lines after the found end
     std::string firstMissingMeaning;
     bool lastLineUnended = false;       // the found file's last line has no line end
 };
 
 inline constexpr std::size_t kShownDifferences = 5;
-inline constexpr std::size_t kShownLineLength = 200;
 
 class FoundFileReader;
 

@@ -1,5 +1,7 @@
 #include "core/files/StageFile.h"
 
+#include "core/files/RetryingCalls.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -38,25 +40,6 @@ std::optional<std::string> ReasonToLeaveTarget(const std::string& target)
     if (access(target.c_str(), W_OK) != 0)
         return std::strerror(errno);
     return std::nullopt;
-}
-
-// Writes all of [data, data + size); returns 0 or the reason it could not,
-// as an errno value.
-int WriteWhole(int descriptor, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        // A regular file that takes nothing is full.
-        if (written == 0)
-            return ENOSPC;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
 }
 
 }  // namespace

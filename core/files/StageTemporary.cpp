@@ -1,5 +1,6 @@
 #include "core/files/StageTemporary.h"
 
+#include "core/files/RetryingCalls.h"
 #include "core/files/SignalCleanup.h"
 
 #include <cerrno>
@@ -42,15 +43,6 @@ std::string OpenableDirectory(const std::string& directoryPart)
 std::string ProcPath(int descriptor)
 {
     return "/proc/self/fd/" + std::to_string(descriptor);
-}
-
-int OpenRetrying(const char* path, int flags, mode_t mode)
-{
-    int descriptor = -1;
-    do {
-        descriptor = open(path, flags, mode);
-    } while (descriptor < 0 && errno == EINTR);
-    return descriptor;
 }
 
 // A lock that lives as long as the writer's open file does: the kernel

@@ -1,6 +1,8 @@
-// How a value the user gave appears in a message: quoted, its control
-// characters escaped so that the terminal shows them rather than obeys
-// them, and shortened when it is long, with its length told instead.
+// How a value, a path or a line of a file appears in a message or a report:
+// quoted, with everything a terminal would obey rather than show spelled
+// out, and shortened when it is long, with its length told instead. Every
+// text that came from outside the program reaches the terminal through
+// QuotedForMessage.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,15 @@ inline constexpr std::size_t kShownValueLength = 60;
 // system opens, so that a user can always find the file it names.
 inline constexpr std::size_t kShownPathLength = 4096;
 
-// "text" as it is when short and plain; "\x1b[31m" for control bytes;
-// "first sixty bytes..." (131000 bytes) when longer than `shownLength`.
+// "text" as it is when short and plain. Spelled out instead: the C0
+// controls and DEL ("\t", "\n", "\r", "\x1b"), a backslash and a quote mark
+// ("\\", "\""), bytes that are not UTF-8 ("\xff"), and the characters that
+// are invisible or reorder what follows them: the C1 controls (U+0080 to
+// U+009F, "\u009b"), the bidirectional marks, embeddings, overrides and
+// isolates ("\u202e") and the byte-order mark ("\ufeff"). Longer than
+// `shownLength` bytes: "first sixty bytes..." (131000 bytes).
 std::string QuotedForMessage(std::string_view value, std::size_t shownLength = kShownValueLength);
+
+// A file's path as a message names it, where an editor finds it: escaped as
+// above, without quote marks, shortened only past kShownPathLength.
+std::string PathForMessage(std::string_view path);

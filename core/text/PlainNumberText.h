@@ -8,4 +8,7 @@
 
 std::string IntText(std::int64_t value);     // as "%i" writes it: "-42"
 std::string FixedText(double value);         // as "%f" writes it in the C locale: "0.302057"
-std::string ShortestRealText(double value);  // "1e+16", "0.1", "inf"
+// The shortest text that reads back as exactly `value`: 300 is "300", 0.1
+// is "0.1" and the largest double "1.7976931348623157e+308". What a scene
+// file is written with, so that every scene written reads back the same.
+std::string ShortestRealText(double value);

@@ -46,6 +46,18 @@ TEST(QuotedForMessage, ShowsShortValuesWholeAndLongOnesShortenedWithTheirLength)
                 " (131000 bytes)")},
         {"a character across the cut", acuteAcrossTheCut, Shown(std::string(59, 'a') + "...", " (63 bytes)")},
         {"UTF-8 within the length", "Lu\xc4\x8d", "\"Lu\xc4\x8d\""},
+        // What a terminal obeys or hides, and what is not UTF-8 at all.
+        {"a raw C1 control", "a\x9b" "31mb", "\"a\\x9b31mb\""},
+        {"a C1 control as UTF-8", "a\xc2\x9b" "31mb", "\"a\\u009b31mb\""},
+        {"a bidirectional override", "abc\xe2\x80\xae" "fed", "\"abc\\u202efed\""},
+        {"an isolate", "\xe2\x81\xa6x", "\"\\u2066x\""},
+        {"a byte-order mark", "\xef\xbb\xbfkey", "\"\\ufeffkey\""},
+        {"an overlong form", "\xc0\xaf", "\"\\xc0\\xaf\""},
+        {"a surrogate", "\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},
+        {"a sequence cut short", "ab\xe2\x80", "\"ab\\xe2\\x80\""},
+        {"a character beyond the planes", "\xf4\x90\x80\x80", "\"\\xf4\\x90\\x80\\x80\""},
+        {"a quote mark and a backslash", "say \"a\\b\"", "\"say \\\"a\\\\b\\\"\""},
+        {"a four-byte character", "\xf0\x9f\x99\x82", "\"\xf0\x9f\x99\x82\""},
     };
     for (const ShownCase& shownCase : cases)
         EXPECT_EQ(QuotedForMessage(shownCase.value), shownCase.shown) << shownCase.what;

@@ -3,6 +3,7 @@
 // render mode on its command line. Both read numbers by one rule, so one
 // table serves both; each case must bring its message and leave the
 // record, the scene, the picture and the files as they were.
+#include "core/stages/PenRamp.h"
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -42,10 +43,15 @@ struct BadValue {
     std::string text;  // UTF-8
     Verdict verdict;
     const char* renderSays;  // part of the render mode's message
+    // The command line reads a number whole, where the dialog reads only
+    // the first 31 characters: where that changes the verdict, what the
+    // render mode says instead (a value it refuses as not a number).
+    const char* wholeNumberSays = nullptr;
 };
 
 const std::string kLongLetters(5000, 'x');
-// Only the first 31 characters of an entry count, so this reads as 1e30.
+// Only the first 31 characters of an entry count, so the dialog reads this
+// as 1e30; the command line reads it whole, as 1e4999, which is too large.
 std::string LongDigits()
 {
     std::string digits(5000, '0');
@@ -71,7 +77,8 @@ const BadValue kBadValues[] = {
     {"comma decimal in a row", Place::Row, "250,5", Verdict::NotANumber, "--vertices needs 9 numbers"},
     {"comma decimal in a colour", Place::Colour, "50,5", Verdict::NotANumber, "--colour needs 3 numbers"},
     {"very long letters", Place::Row, kLongLetters, Verdict::NotANumber, "is not a finite number"},
-    {"very long digits", Place::Row, kLongDigits, Verdict::TooMuchWork, "Vertex 2 lies on row 1e+30"},
+    {"very long digits", Place::Row, kLongDigits, Verdict::TooMuchWork, "Vertex 2 lies on row 1e+30",
+        "(5026 bytes) is not a finite number"},
     {"Arabic-Indic digits", Place::Row, "\xD9\xA2\xD9\xA5\xD9\xA0", Verdict::NotANumber, "is not a finite number"},
     {"full-width digits", Place::Colour, "\xEF\xBC\x95\xEF\xBC\x90", Verdict::NotANumber, "is not a finite number"},
     {"colour below 0", Place::Colour, "-1", Verdict::NotAPercentage, "between 0 and 100, not -1"},
@@ -204,7 +211,7 @@ TEST_F(BadInputInTheDialog, TooManySpanEntriesLeavesThePictureAndTheSpanFile)
     EXPECT_TRUE(text.contains("No span was built")) << text.toStdString();
     EXPECT_TRUE(m_app.Picture() == outline);
     EXPECT_EQ(SnapshotOf(TestDirectory()).at("koncni.out"), spanFile);
-    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+    for (int pen = 0; pen < kPenCount; ++pen)
         ASSERT_TRUE(m_app.View().Pen(pen).IsEmpty()) << "pen " << pen << " was left created";
 }
 
@@ -227,8 +234,10 @@ TEST_F(BadInputOnTheCommandLine, EachValueEndsTheRunWithItsMessageAndWritesNothi
     for (const BadValue& value : kBadValues) {
         SCOPED_TRACE(Describe(value));
         const ProgramRun run = RunProgram(RenderArguments(value), TestDirectory());
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(value.renderSays))) << run.err.toStdString();
-        if (value.verdict == Verdict::TooMuchWork) {
+        const bool readWhole = value.wholeNumberSays != nullptr;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(readWhole ? value.wholeNumberSays : value.renderSays)))
+            << run.err.toStdString();
+        if (value.verdict == Verdict::TooMuchWork && !readWhole) {
             EXPECT_EQ(run.status, 3);
             EXPECT_TRUE(run.out.endsWith("Files written: none\n")) << run.out.toStdString();
         } else {

@@ -4,6 +4,7 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
+#include "core/stages/PenRamp.h"
 #include "core/files/StageFileNames.h"
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
@@ -118,7 +119,7 @@ bool ResidentSizeCounts()
 
 bool AllPensEmpty(const CTintraxView& view)
 {
-    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+    for (int pen = 0; pen < kPenCount; ++pen)
         if (!view.Pen(pen).IsEmpty())
             return false;
     return true;

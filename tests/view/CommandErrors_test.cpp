@@ -1,6 +1,7 @@
 // A stage file that cannot be written or a scene the work bound refuses:
 // one message box per command that says what happened, and the command
 // carries on with what still makes sense.
+#include "core/stages/PenRamp.h"
 #include "framework/Surface.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/ModalDriver.h"
@@ -80,7 +81,7 @@ TEST(CommandErrors, RefusedSpansLeaveThePictureAndWriteNoSpanFile)
     EXPECT_EQ(window.Picture(), before);
     EXPECT_FALSE(std::filesystem::exists("koncni.out"));
     EXPECT_EQ(g_spanCount, 0);
-    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+    for (int pen = 0; pen < kPenCount; ++pen)
         ASSERT_TRUE(window.View().Pen(pen).IsEmpty()) << pen;
 }
 

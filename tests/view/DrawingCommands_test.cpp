@@ -1,5 +1,6 @@
 // "Prikazi trikotnik", "Sencenje" and "Izhod" sent through the routing, with
 // the default scene, read back from the client surface and the stage files.
+#include "core/stages/PenRamp.h"
 #include "framework/Surface.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/QtTestSupport.h"
@@ -86,7 +87,7 @@ TEST(Sencenje, PaintsExactlyTheSpanPixelsInGreysFrom58To237)
     EXPECT_EQ(lightest, 237);
     EXPECT_EQ(picture.pixel(1, 251), Surface::kBackground);  // the outline is gone
     EXPECT_EQ(LineCount(ReadFileText("koncni.out")), 22'499);
-    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+    for (int pen = 0; pen < kPenCount; ++pen)
         ASSERT_TRUE(window.View().Pen(pen).IsEmpty()) << pen;
 }
 

@@ -1,6 +1,7 @@
 // The view's 256 pens and PlotPoint: one pixel at (x + 1, y + 1) in the
 // pen for the intensity, black while the pens are empty, and a trace line
 // per point when the dump context is on.
+#include "core/stages/PenRamp.h"
 #include "core/stages/PlotPoint.h"
 #include "framework/DumpContext.h"
 #include "framework/Surface.h"
@@ -34,7 +35,7 @@ TEST(TintraxView, ConstructionMakesEmptyPensAndAZeroRecord)
         const double* values = &g_input->x1;
         for (int i = 0; i < 15; ++i)
             EXPECT_EQ(values[i], 0.0) << i;
-        for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+        for (int pen = 0; pen < kPenCount; ++pen)
             ASSERT_TRUE(window.View().Pen(pen).IsEmpty()) << pen;
     }
     EXPECT_EQ(g_input, nullptr);
@@ -64,7 +65,7 @@ TEST(MakePens, RampFromBlackToTheRecordsColour)
         EXPECT_EQ(window.View().Pen(each.pen).GetColor(), each.colour) << each.pen;
     }
     window.View().MakePens(false);
-    for (int pen = 0; pen < CTintraxView::kPenCount; ++pen)
+    for (int pen = 0; pen < kPenCount; ++pen)
         ASSERT_TRUE(window.View().Pen(pen).IsEmpty()) << pen;
 }
 

@@ -1,0 +1,12 @@
+// The two course modes, both without a window and without Qt:
+// `tintrax --compare DIR` checks a student's four stage files against the
+// reference for the scene, and `tintrax --write-scene FILE` writes a scene
+// file.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Runs the mode the arguments after the program's name select (--compare
+// or --write-scene) and returns its exit status (ExitStatus).
+int RunCourseMode(std::span<const std::string_view> arguments);

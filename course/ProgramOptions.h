@@ -1,0 +1,79 @@
+// The command line of the modes without a window (--render, --compare,
+// --write-scene): the scene, the client size, the pictures and the course's
+// files, read before anything of Qt exists, and the exit statuses every
+// mode ends with.
+#pragma once
+
+#include "core/stages/BuiltInScene.h"
+#include "core/stages/Scene.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Exit statuses of the program's modes.
+enum ExitStatus : int {
+    kExitDone = 0,
+    kExitWriteFailed = 1,      // a stage file, a picture or standard output was not written; the rest was done
+    kExitBadCommandLine = 2,   // nothing was done
+    kExitRefused = 3,          // the scene needs more work or memory than the program allows or has
+    kExitCompareDiffers = 4,   // --compare: a stage file differs from the reference or is missing
+    kExitNoDisplay = 1,        // the window: there is no display to open it on
+};
+
+// What the command line asks for, by the option that selects it.
+enum class ProgramMode { Window, Render, Compare, WriteScene };
+
+// The option that selects each mode without a window.
+inline constexpr std::string_view kRenderOption = "--render";
+inline constexpr std::string_view kCompareOption = "--compare";
+inline constexpr std::string_view kWriteSceneOption = "--write-scene";
+
+// The mode the arguments after the program's name select: --render
+// wherever it stands before "--", else --compare, else --write-scene, else
+// the window.
+ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments);
+
+// The largest client width and height the render mode accepts.
+inline constexpr int kMaxRenderSide = 8192;
+
+struct ProgramOptions {
+    ProgramMode mode = ProgramMode::Render;
+    InputRecord input = kBuiltInInput;
+    int width = 800;
+    int height = 600;
+    std::string outlinePng;  // empty: the outline is not saved
+    std::string png = "tintrax.png";
+    // The scene file, the output folder, the comparison and the scene file
+    // to write (CourseOptions.h).
+    std::string sceneFile;
+    std::string outputDir;
+    std::string compareDir;
+    double tolerance = 0.0;
+    std::string writeScene;
+    std::vector<std::string> given;  // the value options given, by name
+};
+
+// Reads the arguments after the program's name. On a bad command line
+// returns nothing and sets `error` to a sentence naming the option and the
+// value.
+std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments, std::string& error);
+
+// Every long option of the program, the window's among them.
+std::vector<std::string_view> ProgramOptionNames();
+
+// Stores the file or folder name an option was given in `target`; an empty
+// one is refused with "OPTION needs WHAT." (`what`: "a file name", ...).
+std::optional<std::string> StoreOptionName(
+    std::string_view option, std::string_view value, std::string_view what, std::string& target);
+
+// For the window: why its command line is refused, when a "--name" before
+// "--" is neither --scene, --help nor --version: an option of the other
+// modes, or one the program does not know. The framework's switches ("-p",
+// "/p", ...) are left to the framework.
+std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view> arguments);
+
+// Whether --version stands before "--".
+bool AsksForVersion(std::span<const std::string_view> arguments);

@@ -1,0 +1,16 @@
+#include "course/SceneFields.h"
+
+#include "core/text/RealText.h"
+
+void CopySceneFields(const InputRecord& from, InputRecord& to, std::size_t first, std::size_t count)
+{
+    for (std::size_t field = first; field < first + count; ++field)
+        for (double InputRecord::*member : kSceneFields[field].members)
+            to.*member = from.*member;
+}
+
+std::string ColourRangeMessage(std::string_view shown)
+{
+    return "each percentage must lie between " + FormatDialogReal(kMinColourPercent) + " and "
+        + FormatDialogReal(kMaxColourPercent) + ", not " + std::string(shown);
+}
