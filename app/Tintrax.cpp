@@ -15,6 +15,7 @@ namespace {
 
 // Where the per-user settings go, and how many recent files they keep.
 constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
+constexpr const char* kSettingsFolder = "tintrax";
 constexpr int kRecentFileCount = 4;
 
 }  // namespace
@@ -44,8 +45,11 @@ bool CTintraxApp::InitInstance()
     Enable3dControlsStatic();
 
     // 3. and 4. The per-user settings, and from them the recent-file list
-    //    and the print preview's page count.
+    //    and the print preview's page count. The key would put them in a
+    //    folder named after it, where nobody looks; they live in the
+    //    program's own folder, and a file kept under the key moves there.
     SetRegistryKey(QString::fromUtf8(kRegistryKey));
+    SetSettingsFolder(QString::fromUtf8(kSettingsFolder));
     LoadStdProfileSettings(kRecentFileCount);
 
     // 5. The one template; the application owns it from here on.

@@ -1,6 +1,7 @@
 // The application object and the About box. The application registers the
-// single-document template, keeps its settings under "Local
-// AppWizard-Generated Applications", and starts as the command line says.
+// single-document template, keeps its settings in ~/.config/tintrax/ (moved
+// there once from "Local AppWizard-Generated Applications"), and starts as
+// the command line says.
 #pragma once
 
 #include "DeclaredClass.h"

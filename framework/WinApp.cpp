@@ -5,12 +5,14 @@
 #include "DocTemplate.h"
 #include "FrameworkIds.h"
 #include "FrameworkTexts.h"
+#include "QtTranslations.h"
 #include "RecentFileList.h"
 #include "ResourceSet.h"
 #include "StringResource.h"
 #include "Wnd.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPrinter>
 
 namespace {
@@ -179,6 +181,7 @@ void CWinApp::ResetPrinter()
 void CWinApp::CreateQtApplication(int& argc, char** argv)
 {
     m_qtApplication = std::make_unique<QApplication>(argc, argv);
+    InstallQtTranslations(*m_qtApplication, QLocale::system());
     QApplication::setApplicationName(m_pszAppName);
     m_arguments = QApplication::arguments().mid(1);
 }
