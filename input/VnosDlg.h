@@ -16,6 +16,9 @@ public:
     double m_red = 100.0, m_green = 100.0, m_blue = 100.0;  // percentages
 
 protected:
+    // Names each of the fifteen fields after its labels for screen
+    // readers, then fills the fields.
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };
