@@ -1,8 +1,10 @@
 #include "Tintrax.h"
 
 #include "CommandLineInfo.h"
+#include "DesktopStageFolder.h"
 #include "FrameworkIds.h"
 #include "InputCommand.h"
+#include "MagnifiedClient.h"
 #include "MainFrm.h"
 #include "SingleDocTemplate.h"
 #include "TintraxDoc.h"
@@ -10,6 +12,8 @@
 #include "TintraxView.h"
 #include "Wnd.h"
 #include "resource.h"
+
+#include <iostream>
 
 namespace {
 
@@ -69,6 +73,10 @@ bool CTintraxApp::InitInstance()
     //    none); there is then nothing to show and nothing to wait for.
     if (m_pMainWnd == nullptr)
         return false;
+    // After the command line, whose file names are taken where the program
+    // was started.
+    if (m_startedFromDesktop)
+        EnterDesktopStageFolder();
     StoreStartScene();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
@@ -94,6 +102,22 @@ void CTintraxApp::StoreStartScene()
     // A scene handed out for a course is worked on wherever the program
     // was started; the messages say where the files went.
     view->SetFullPathsInMessages(true);
+}
+
+void CTintraxApp::EnterDesktopStageFolder()
+{
+    const std::filesystem::path folder = DesktopStageFolder();
+    if (const std::optional<std::string> error = EnterStageFolder(folder)) {
+        // The window still works; each command then tells where it wrote.
+        std::cerr << "tintrax: " << *error << " The stage files go into the current directory.\n";
+        return;
+    }
+    auto* view = static_cast<CTintraxView*>(static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveView());
+    if (view == nullptr)
+        return;
+    view->SetFullPathsInMessages(true);
+    if (MagnifiedClient* magnifier = view->Magnifier())
+        magnifier->SetToolTipLastLine(QStringLiteral("Stage files: ") + QString::fromStdString(folder.string()));
 }
 
 void CTintraxApp::OnAppAbout()

@@ -3,6 +3,7 @@
 // object starts the window as the command line asks.
 #include "CourseMode.h"
 #include "CourseOptions.h"
+#include "DesktopStart.h"
 #include "ProgramInfo.h"
 #include "RenderMode.h"
 #include "RenderOptions.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         return RunCourseMode(argc, argv);
     if (const auto status = RunInformationOption(argc, argv))
         return *status;
+    TakeDesktopStart(theApp, argc, argv);
     if (const auto status = TakeWindowScene(theApp, argc, argv))
         return *status;
     return AfxWinMain(argc, argv);
