@@ -36,7 +36,7 @@ diff -u "$expected" "$scratch/files" || fail "the package's files are not those 
 
 # lintian's tags are "E: tintrax: tag ..."; the hardening tags are
 # information, and each of them is a flag the build forgot.
-lintian --pedantic --info "${package[0]}" >"$scratch/lintian" 2>&1 || true
+lintian --pedantic --display-info "${package[0]}" >"$scratch/lintian" 2>&1 || true
 grep -E '^[EW]: |hardening-' "$scratch/lintian" >&2 && fail "lintian reports errors, warnings or missing hardening"
 
 # The times of the files in the package and of its control files.
