@@ -1,5 +1,6 @@
 #include "app/Tintrax.h"
 
+#include "app/DesktopStageFolder.h"
 #include "app/MainFrm.h"
 #include "app/TintraxDoc.h"
 #include "framework/CommandLineInfo.h"
@@ -9,12 +10,16 @@
 #include "input/InputCommand.h"
 #include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
+
+#include <iostream>
 
 namespace {
 
 // Where the per-user settings go, and how many recent files they keep.
 constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
+constexpr const char* kSettingsFolder = "tintrax";
 constexpr int kRecentFileCount = 4;
 
 }  // namespace
@@ -42,9 +47,12 @@ bool CTintraxApp::InitInstance()
     // controls their three-dimensional look already, so the start-up
     // begins with the settings.
 
-    // 1. and 2. The per-user settings, and from them the recent-file list
-    //    and the print preview's page count.
+    // 3. and 4. The per-user settings, and from them the recent-file list
+    //    and the print preview's page count. The key would put them in a
+    //    folder named after it, where nobody looks; they live in the
+    //    program's own folder, and a file kept under the key moves there.
     SetRegistryKey(QString::fromUtf8(kRegistryKey));
+    SetSettingsFolder(QString::fromUtf8(kSettingsFolder));
     LoadStdProfileSettings(kRecentFileCount);
 
     // 3. The one template; the application owns it from here on.
@@ -64,6 +72,10 @@ bool CTintraxApp::InitInstance()
     //    none); there is then nothing to show and nothing to wait for.
     if (m_pMainWnd == nullptr)
         return false;
+    // After the command line, whose file names are taken where the program
+    // was started.
+    if (m_startedFromDesktop)
+        EnterDesktopStageFolder();
     StoreStartScene();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
@@ -89,6 +101,22 @@ void CTintraxApp::StoreStartScene()
     // A scene handed out for a course is worked on wherever the program
     // was started; the messages say where the files went.
     view->SetFullPathsInMessages(true);
+}
+
+void CTintraxApp::EnterDesktopStageFolder()
+{
+    const std::filesystem::path folder = DesktopStageFolder();
+    if (const std::optional<std::string> error = EnterStageFolder(folder)) {
+        // The window still works; each command then tells where it wrote.
+        std::cerr << "tintrax: " << *error << " The stage files go into the current directory.\n";
+        return;
+    }
+    auto* view = static_cast<CTintraxView*>(static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveView());
+    if (view == nullptr)
+        return;
+    view->SetFullPathsInMessages(true);
+    if (MagnifiedClient* magnifier = view->Magnifier())
+        magnifier->SetToolTipLastLine(QStringLiteral("Stage files: ") + QString::fromStdString(folder.string()));
 }
 
 void CTintraxApp::OnAppAbout()

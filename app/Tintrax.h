@@ -1,6 +1,7 @@
 // The application object and the About box. The application registers the
-// single-document template, keeps its settings under "Local
-// AppWizard-Generated Applications", and starts as the command line says.
+// single-document template, keeps its settings in ~/.config/tintrax/ (moved
+// there once from "Local AppWizard-Generated Applications"), and starts as
+// the command line says.
 #pragma once
 
 #include "core/stages/Scene.h"
@@ -29,6 +30,14 @@ public:
     // InitInstance.
     void StartWithScene(const InputRecord& scene) { m_startScene = scene; }
 
+    // Started by the desktop (its menu, or a file manager opening a scene
+    // file): the stage files go into a folder of their own (see
+    // DesktopStageFolder.h) instead of the current directory, the messages
+    // name them by their full paths, and the tooltip says where they are.
+    // Called before InitInstance.
+    void StartFromDesktop() { m_startedFromDesktop = true; }
+    bool StartedFromDesktop() const { return m_startedFromDesktop; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -39,8 +48,10 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 
     void StoreStartScene();
+    void EnterDesktopStageFolder();
 
     std::optional<InputRecord> m_startScene;
+    bool m_startedFromDesktop = false;
 };
 
 // The About box: the icon, the program's name, the course and the author.

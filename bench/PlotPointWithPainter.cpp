@@ -1,9 +1,9 @@
 #include "bench/PlotPointWithPainter.h"
 
+#include "core/stages/PenRamp.h"
 #include "core/stages/Scene.h"
 #include "framework/DumpContext.h"
 #include "framework/Surface.h"
-#include "core/stages/PenRamp.h"
 #include "view/TintraxView.h"
 
 #include <QColor>

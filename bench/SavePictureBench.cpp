@@ -2,9 +2,9 @@
 // picture and replacing the picture file with it.
 #include "bench/BenchScene.h"
 #include "bench/BenchWindow.h"
-#include "render/PictureFile.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
+#include "render/PictureFile.h"
 #include "res/resource.h"
 #include "view/TintraxView.h"
 

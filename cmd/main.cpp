@@ -6,6 +6,7 @@
 #include "course/OptionReader.h"
 #include "course/ProgramMessages.h"
 #include "course/ProgramOptions.h"
+#include "render/DesktopStart.h"
 #include "render/DisplayCheck.h"
 #include "render/ProgramInfo.h"
 #include "render/RenderMode.h"
@@ -28,6 +29,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
         return ShowVersion();
     if (const auto refusal = WindowOptionRefusal(arguments))
         return RefuseCommandLine(*refusal);
+    TakeDesktopStart(theApp, argc, argv);
     if (const auto status = TakeWindowScene(theApp, argc, argv))
         return *status;
     if (const auto missing = MissingDisplay(arguments)) {

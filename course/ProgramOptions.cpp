@@ -126,7 +126,7 @@ constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kWindowSceneOption = "--scene";
 
 // The window takes these besides the framework's own switches.
-constexpr std::array<std::string_view, 2> kWindowOnlyOptions{"--help", kVersionOption};
+constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, "--desktop"};
 
 std::vector<OptionName> OptionNames()
 {

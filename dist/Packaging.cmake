@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_NAME tintrax)
 # All four parts: CPack's default is only the first three.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tintrax developers")
-set(CPACK_PACKAGE_CONTACT "The Tintrax developers")
+set(CPACK_PACKAGE_CONTACT ${TINTRAX_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shades one triangle with smooth shading, stage by stage")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Tintrax shades one triangle with smooth (intensity-interpolation) shading
@@ -21,4 +21,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+# The program is shipped without its symbol table, as Debian ships it.
+set(CPACK_STRIP_FILES ON)
+# Two packages of the same commit are the same bytes: every time in the
+# package is SOURCE_DATE_EPOCH, which PackageTime.cmake takes from the
+# commit when it is not set.
+set(CPACK_TINTRAX_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/PackageTime.cmake)
 include(CPack)

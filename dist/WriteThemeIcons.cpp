@@ -4,10 +4,13 @@
 //
 //   tintrax_theme_icons DIR    writes DIR/NxN/apps/tintrax.png
 //
-// for N = 16, 32, 48 and 64. The icon holds pictures of 16 and 32 pixels;
-// every other size is the largest picture whose side divides it, each of
-// its pixels made a square of whole pixels (48 from 16, 64 from 32), so no
-// pixel is blurred or dropped. Exits with 1 when a file cannot be written.
+// for N = 16, 32, 48, 64, 128 and 256. The icon holds pictures of 16 and
+// 32 pixels; 48 and 64 are the largest picture whose side divides them,
+// each of its pixels made a square of whole pixels (48 from 16, 64 from
+// 32), so no pixel is blurred or dropped. At 128 and 256 those squares
+// would be blocks, so these sizes are drawn for themselves (LargeIcon.h).
+// Exits with 1 when a file cannot be written.
+#include "dist/LargeIcon.h"
 #include "framework/IconResource.h"
 #include "framework/ResourceSet.h"
 #include "res/resource.h"
@@ -22,7 +25,9 @@
 
 namespace {
 
-constexpr std::array kThemeSizes{16, 32, 48, 64};
+constexpr std::array kThemeSizes{16, 32, 48, 64, 128, 256};
+// From this size on the icon is drawn rather than scaled up.
+constexpr int kFirstDrawnSize = 128;
 
 // The largest picture whose side divides `size`, scaled up to it by whole
 // pixels; a null image when no side divides it.
@@ -59,7 +64,7 @@ int main(int argc, char** argv)
     for (const int size : kThemeSizes) {
         const QString folder = QString("%1x%1/apps").arg(size);
         const QString file = root.filePath(folder + "/tintrax.png");
-        const QImage picture = PictureAtSize(pictures, size);
+        const QImage picture = size >= kFirstDrawnSize ? DrawLargeIcon(size) : PictureAtSize(pictures, size);
         if (picture.isNull() || !root.mkpath(folder) || !picture.save(file, "PNG")) {
             std::cerr << "tintrax_theme_icons: cannot write " << file.toStdString() << '\n';
             return 1;

@@ -1,8 +1,8 @@
 #include "framework/DataExchange.h"
 
+#include "core/text/RealText.h"
 #include "framework/AppGlobals.h"
 #include "framework/Dialog.h"
-#include "core/text/RealText.h"
 
 #include <QLineEdit>
 

@@ -5,12 +5,14 @@
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkIds.h"
 #include "framework/FrameworkTexts.h"
+#include "framework/QtTranslations.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceSet.h"
 #include "framework/StringResource.h"
 #include "framework/Wnd.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPrinter>
 
 namespace {
@@ -174,6 +176,7 @@ void CWinApp::ResetPrinter()
 void CWinApp::CreateQtApplication(int& argc, char** argv)
 {
     m_qtApplication = std::make_unique<QApplication>(argc, argv);
+    InstallQtTranslations(*m_qtApplication, QLocale::system());
     QApplication::setApplicationName(m_pszAppName);
     m_arguments = QApplication::arguments().mid(1);
 }

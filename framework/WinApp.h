@@ -76,6 +76,11 @@ public:
     // (on Linux a file in the user's configuration folder); without one, an
     // .ini file named after the application in that folder.
     void SetRegistryKey(const QString& key);
+    // Keeps the settings in `folder` of the user's configuration folder
+    // instead (~/.config/folder/folder.conf), where a Linux user looks for
+    // a program's settings. A settings file kept under the registry key is
+    // moved there, once: only while the folder holds none.
+    void SetSettingsFolder(const QString& folder);
     // The recent-file list with this many places, and the print preview's
     // page count, read from the settings.
     void LoadStdProfileSettings(int maxRecentFiles = 4);
@@ -106,6 +111,7 @@ public:
     QString m_pszAppName;
     QString m_pszRegistryKey;
     QString m_pszProfileName;
+    QString m_settingsFolder;  // empty: the settings as the key says
     // The program's arguments after its name.
     QStringList m_arguments;
     // Pages side by side in print preview; 0 until the user chooses.

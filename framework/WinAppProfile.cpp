@@ -4,6 +4,7 @@
 #include "framework/WinApp.h"
 
 #include "framework/RecentFileList.h"
+#include "framework/SettingsFileMove.h"
 
 #include <QFile>
 #include <QSettings>
@@ -29,8 +30,17 @@ void CWinApp::SetRegistryKey(const QString& key)
     m_pszProfileName = m_pszAppName;
 }
 
+void CWinApp::SetSettingsFolder(const QString& folder)
+{
+    const QString before = OpenProfile()->fileName();
+    m_settingsFolder = folder;
+    MoveSettingsFileOnce(before, OpenProfile()->fileName());
+}
+
 std::unique_ptr<QSettings> CWinApp::OpenProfile() const
 {
+    if (!m_settingsFolder.isEmpty())
+        return std::make_unique<QSettings>(m_settingsFolder, m_settingsFolder);
     if (m_pszRegistryKey.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, m_pszProfileName);
     return std::make_unique<QSettings>(m_pszRegistryKey, m_pszProfileName);

@@ -4,9 +4,51 @@
 #include "framework/DataExchange.h"
 #include "res/resource.h"
 
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+// What a screen reader says for each field: the labels a sighted user
+// reads it by, the row's (or the group's) and the column's, in the
+// dialog's words.
+struct FieldName {
+    unsigned id;
+    const char* name;
+};
+constexpr std::array kFieldNames{
+    FieldName{IDC_X1, "Ogljišče 1 X"},
+    FieldName{IDC_Y1, "Ogljišče 1 Y"},
+    FieldName{IDC_Z1, "Ogljišče 1 Z"},
+    FieldName{IDC_X2, "Ogljišče 2 X"},
+    FieldName{IDC_Y2, "Ogljišče 2 Y"},
+    FieldName{IDC_Z2, "Ogljišče 2 Z"},
+    FieldName{IDC_X3, "Ogljišče 3 X"},
+    FieldName{IDC_Y3, "Ogljišče 3 Y"},
+    FieldName{IDC_Z3, "Ogljišče 3 Z"},
+    FieldName{IDC_LX, "Podatki o izvoru svetlobe X"},
+    FieldName{IDC_LY, "Podatki o izvoru svetlobe Y"},
+    FieldName{IDC_LZ, "Podatki o izvoru svetlobe Z"},
+    FieldName{IDC_RED, "Barva % Rdeče"},
+    FieldName{IDC_GREEN, "Barva % Zelene"},
+    FieldName{IDC_BLUE, "Barva % Modre"},
+};
+
+}  // namespace
+
 CVnosDlg::CVnosDlg(CWnd* pParent)
     : CDialog(IDD_VNOS, pParent)
 {
+}
+
+bool CVnosDlg::OnInitDialog()
+{
+    // Nothing shown changes: only assistive technology reads these names.
+    for (const FieldName& field : kFieldNames)
+        if (QWidget* control = GetDlgItem(field.id))
+            control->setAccessibleName(QString::fromUtf8(field.name));
+    return CDialog::OnInitDialog();
 }
 
 // The order decides which refusal the user sees first when several fields

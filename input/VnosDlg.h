@@ -17,6 +17,9 @@ public:
     double m_red = kBuiltInInput.red, m_green = kBuiltInInput.green, m_blue = kBuiltInInput.blue;  // percentages
 
 protected:
+    // Names each of the fifteen fields after its labels for screen
+    // readers, then fills the fields.
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };

@@ -1,9 +1,9 @@
 #include "render/PictureFile.h"
 
-#include "course/PictureTarget.h"
-#include "render/PngEncoding.h"
 #include "core/files/StageFile.h"
 #include "core/text/MessageText.h"
+#include "course/PictureTarget.h"
+#include "render/PngEncoding.h"
 
 namespace {
 

@@ -71,6 +71,7 @@ std::string HelpText()
        tintrax /dde
        tintrax /Unregister [/Embedding]
        tintrax --scene SCENE [FILE]
+       tintrax --desktop [--scene SCENE]
        tintrax --render [OPTION]...
        tintrax --compare DIR [--tolerance T] [SCENE-OPTION]...
        tintrax --write-scene FILE [SCENE-OPTION]...
@@ -98,6 +99,11 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
 
   --scene SCENE   start the window with the scene of the scene file SCENE,
                   as if "Vnos podatkov" had been confirmed with its values
+  --desktop       started by the desktop's menu or file manager: the stage
+                  files go into the folder Tintrax in the documents folder
+                  (XDG_DOCUMENTS_DIR, or ~/Documents), and the tooltip over
+                  the picture says so; a --scene left last without SCENE
+                  is dropped, so the menu's start is the plain one
 
 Other modes ("tintrax --render --help" lists their options):
   --render        shade without a window and write the four stage files
@@ -110,9 +116,10 @@ Other modes ("tintrax --render --help" lists their options):
   --version       show the program's name, version, copyright and licence
 
 The settings (the four files last opened or saved, and the page count of
-print preview) are kept in
-"$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tintrax.conf",
-where XDG_CONFIG_HOME is ~/.config unless it is set.
+print preview) are kept in "$XDG_CONFIG_HOME/tintrax/tintrax.conf", where
+XDG_CONFIG_HOME is ~/.config unless it is set; a settings file of an
+earlier version, in "Local AppWizard-Generated Applications/Tintrax.conf"
+there, is moved into it once.
 
 Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line
 "Pen = N" of every plotted point to standard error.

@@ -15,14 +15,16 @@ tintrax_run_packages=(
 # Testing, fuzzing, benchmarking and packaging it: the test frameworks,
 # clang with its fuzzer runtime, llvm-symbolizer (package llvm) for readable
 # sanitizer reports, the virtual X session, the checkers of the installed
-# files, and dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for the
-# Debian package.
+# files (with shared-mime-info for the MIME type and bash-completion for
+# the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
+# the Debian package, lintian, which checks it, and Qt's own translations.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     xvfb xdotool x11-utils x11-apps imagemagick
-    desktop-file-utils appstream mandoc groff-base dpkg-dev file
+    desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
+    qt6-translations-l10n
     time util-linux
 )
 
@@ -40,10 +42,14 @@ tintrax_install() {
     local missing
     missing=$(tintrax_missing_packages "${1:-run}" | tr '\n' ' ')
     [ -z "${missing// }" ] && return 0
-    local line="apt-get update && apt-get install -y --no-install-recommends $missing"
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Tintrax needs these Debian packages. Run as root:" >&2
-        echo "  $line" >&2
+        # Each command of the line gets its own sudo, so the line works
+        # when pasted.
+        echo "Tintrax needs these Debian packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing% }" >&2
+        echo "Without sudo, as root (su asks for root's password):" >&2
+        echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing% }'" >&2
+        echo "Then run this again." >&2
         exit 1
     fi
     echo "Installing: $missing"

@@ -24,10 +24,11 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || status=1
 }
 
-run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTINTRAX_BENCH=ON
+run_suite Release "$TINTRAX_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTINTRAX_BENCH=ON \
+    -DTINTRAX_WERROR=ON
 export LSAN_OPTIONS="suppressions=$TINTRAX_ROOT/tests/lsan.supp"
 run_suite Sanitizer "$TINTRAX_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTINTRAX_SANITIZE=ON -DBUILD_TESTING=ON -DTINTRAX_BENCH=OFF
+    -DTINTRAX_SANITIZE=ON -DBUILD_TESTING=ON -DTINTRAX_BENCH=OFF -DTINTRAX_WERROR=ON
 
 for extra in "$TINTRAX_ROOT"/scripts/test.d/*.sh; do
     [ -e "$extra" ] || continue

@@ -246,7 +246,10 @@ bool MagnifiedClient::Wheel(QWheelEvent& event)
 void MagnifiedClient::ShowFacts(const QPoint& widgetPosition, const QPoint& globalPosition)
 {
     m_toolTipPixel = ClientPixelAt(widgetPosition);
-    m_toolTip.ShowAt(globalPosition, FactsText(m_inspector, m_toolTipPixel));
+    QString text = FactsText(m_inspector, m_toolTipPixel);
+    if (!m_toolTipLastLine.isEmpty())
+        text += QLatin1Char('\n') + m_toolTipLastLine;
+    m_toolTip.ShowAt(globalPosition, text);
 }
 
 void MagnifiedClient::ApplyZoomKey(ZoomKeyAction action)

@@ -60,6 +60,10 @@ public:
     // date.
     void PictureChanged();
 
+    // A last line for every tooltip, after the pixel's facts; empty for
+    // none.
+    void SetToolTipLastLine(const QString& line) { m_toolTipLastLine = line; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,6 +90,7 @@ private:
     PixelToolTip m_toolTip;
     // The client pixel whose facts the tooltip shows.
     QPoint m_toolTipPixel;
+    QString m_toolTipLastLine;
     // Wheel turns not yet worth a whole zoom step (120 a notch).
     int m_zoomWheelRest = 0;
     // Where the left button last was while dragging the picture.

@@ -5,12 +5,12 @@
 // painted.
 #pragma once
 
+#include "core/stages/PenRamp.h"
 #include "core/stages/Scene.h"
 #include "framework/DeclaredClass.h"
 #include "framework/Pen.h"
 #include "framework/View.h"
 #include "view/CommandReport.h"
-#include "core/stages/PenRamp.h"
 #include "view/PixelFacts.h"
 
 #include <array>

@@ -1,7 +1,9 @@
 // The per-user settings: the recent-file list read at start-up and written
 // at exit, most recent first with a path already there moved to the front,
-// and the print preview's page count, written only when not 0. The
-// settings live in the test's own directory.
+// and the print preview's page count, written only when not 0; kept in
+// tintrax/tintrax.conf, where the file an earlier version kept under "Local
+// AppWizard-Generated Applications" is moved once. The settings live in the
+// test's own directory.
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
@@ -36,7 +38,46 @@ QStringList RecentFiles(const QSettings& settings)
     return entries;
 }
 
-class Settings : public ShellTest {};
+class Settings : public ShellTest {
+protected:
+    // Where an earlier version kept them, beside the settings folder.
+    fs::path OldSettingsFile() const
+    {
+        return SettingsFile().parent_path().parent_path() / "Local AppWizard-Generated Applications" / "Tintrax.conf";
+    }
+    void WriteOldSettings(const std::string& firstFile) const
+    {
+        fs::create_directories(OldSettingsFile().parent_path());
+        std::ofstream(OldSettingsFile()) << "[Recent%20File%20List]\nFile1=" << firstFile << "\n";
+    }
+};
+
+TEST_F(Settings, TheOldSettingsFileIsMovedIntoTheSettingsFolderAtTheFirstStart)
+{
+    WriteOldSettings("/old");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(App().GetRecentFileList()->GetSize(), 4);
+    EXPECT_EQ((*App().GetRecentFileList())[0], "/old");
+    EXPECT_EQ(SettingsFile().filename(), "tintrax.conf");
+    EXPECT_EQ(SettingsFile().parent_path().filename(), "tintrax");
+    EXPECT_TRUE(fs::exists(SettingsFile()));
+    // Nothing is left behind: neither the file nor its folder.
+    EXPECT_FALSE(fs::exists(OldSettingsFile().parent_path()));
+    ASSERT_EQ(CloseAndExit(), 0);
+    EXPECT_EQ(RecentFiles(*SavedSettings()), QStringList{"File1=/old"});
+}
+
+TEST_F(Settings, AnOldSettingsFileNeverReplacesTheSettingsFolder)
+{
+    fs::create_directories(SettingsFile().parent_path());
+    std::ofstream(SettingsFile()) << "[Recent%20File%20List]\nFile1=/new\n";
+    WriteOldSettings("/old");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ((*App().GetRecentFileList())[0], "/new");
+    ASSERT_EQ(CloseAndExit(), 0);
+    EXPECT_EQ(RecentFiles(*SavedSettings()), QStringList{"File1=/new"});
+    EXPECT_TRUE(fs::exists(OldSettingsFile()));
+}
 
 TEST_F(Settings, AfterOpenAndSaveTheSettingsFileHoldsTheLastPathAsFile1)
 {

@@ -41,6 +41,16 @@ QString CannotSave(const fs::path& path, const char* reason)
     return "The file \"" + PathText(path) + "\" could not be saved.\n" + reason;
 }
 
+// Everything in the test's directory but Qt's own record of where the file
+// dialog was last (QtProject.conf among the settings), which the dialog
+// updates whenever its user may write it.
+DirectorySnapshot FilesOfTheTest()
+{
+    DirectorySnapshot files = SnapshotOf(TestDirectory());
+    std::erase_if(files, [](const auto& entry) { return entry.first.ends_with("/QtProject.conf"); });
+    return files;
+}
+
 // The application with a shaded triangle, saved once as a document in a
 // folder of the test's own.
 class DocumentFileFaults : public testing::Test {
@@ -68,7 +78,7 @@ protected:
         m_pathName = Document().GetPathName();
         m_picture = m_app.Picture().copy();
         m_scene = CurrentSceneState();
-        m_files = SnapshotOf(TestDirectory());
+        m_files = FilesOfTheTest();
     }
 
     void ExpectTheStateAsNoted()
@@ -77,7 +87,7 @@ protected:
         EXPECT_EQ(Document().GetPathName(), m_pathName);
         EXPECT_TRUE(m_app.Picture() == m_picture) << "the picture changed";
         EXPECT_TRUE(CurrentSceneState() == m_scene) << "the scene changed";
-        EXPECT_EQ(SnapshotOf(TestDirectory()), m_files);
+        EXPECT_EQ(FilesOfTheTest(), m_files);
     }
 
     // The last box is the framework's file error; any before it asked

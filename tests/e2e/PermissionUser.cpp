@@ -60,7 +60,9 @@ ActingAsUserBoundByPermissions::ActingAsUserBoundByPermissions()
     if (!user.has_value())
         return;
     m_groups.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-    getgroups(static_cast<int>(m_groups.size()), m_groups.data());
+    // The groups can only have shrunk since they were counted.
+    const int groupCount = getgroups(static_cast<int>(m_groups.size()), m_groups.data());
+    m_groups.resize(static_cast<std::size_t>(groupCount < 0 ? 0 : groupCount));
     // The groups first, while the process may still change them.
     m_switched = true;
     // The real ids change too, since access() and so Qt's own checks go by

@@ -4,8 +4,8 @@
 // files and picture as the first round of its kind, and memory must stay
 // flat once the program has warmed up: a pen, a drawing context, a dialog
 // or a table left behind in each round would show.
-#include "core/stages/PenRamp.h"
 #include "core/files/StageFileNames.h"
+#include "core/stages/PenRamp.h"
 #include "tests/e2e/SceneState.h"
 #include "tests/e2e/WholeApplication.h"
 #include "tests/support/DirectorySnapshot.h"

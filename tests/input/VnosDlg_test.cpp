@@ -10,11 +10,15 @@
 #include "framework/AppGlobals.h"
 #include "res/resource.h"
 
+#include <QAccessible>
 #include <QDialog>
+#include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -339,6 +343,72 @@ TEST_F(InputDialogTest, TabRunsFromTheButtonsDownTheColumns)
     std::vector<unsigned> expected(kAllControls);
     expected.push_back(IDOK);
     EXPECT_EQ(visited, expected);
+}
+
+// A screen reader names each field by the labels a sighted user reads it
+// by: the one on its row to its left and the one above it in its column,
+// where there is such a label; no two fields sound the same. What the
+// dialog shows stays as it was: the names are for assistive technology.
+TEST_F(InputDialogTest, EachFieldIsNamedForScreenReadersByTheLabelsBesideAndAboveIt)
+{
+    struct Seen {
+        unsigned id;
+        QString name;
+        QStringList besideAndAbove;
+    };
+    std::vector<Seen> seen;
+    QStringList labelTexts;
+    RunDialog([&](CVnosDlg& dialog, QDialog& window) {
+        const QList<QLabel*> labels = window.findChildren<QLabel*>();
+        for (const QLabel* label : labels)
+            labelTexts << label->text();
+        for (const Field& field : kFields) {
+            const QWidget* edit = dialog.GetDlgItem(field.id);
+            ASSERT_NE(edit, nullptr);
+            const QRect box = edit->geometry();
+            // The nearest label on the field's row to its left, and the
+            // nearest one above it in its column.
+            const QLabel* beside = nullptr;
+            const QLabel* above = nullptr;
+            for (const QLabel* label : labels) {
+                const QRect at = label->geometry();
+                if (at.right() < box.left() && at.bottom() >= box.top() && at.top() <= box.bottom()
+                    && (beside == nullptr || at.right() > beside->geometry().right()))
+                    beside = label;
+                if (at.bottom() < box.top() && at.center().x() >= box.left() && at.center().x() <= box.right()
+                    && (above == nullptr || at.bottom() > above->geometry().bottom()))
+                    above = label;
+            }
+            QStringList nearby;
+            for (const QLabel* label : {beside, above})
+                if (label != nullptr)
+                    nearby << label->text();
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(edit));
+            ASSERT_NE(reader, nullptr);
+            seen.push_back({field.id, reader->text(QAccessible::Name), nearby});
+        }
+        Click(dialog, IDCANCEL);
+    });
+    ASSERT_EQ(seen.size(), std::size(kFields));
+    QSet<QString> names;
+    for (const Seen& field : seen) {
+        names.insert(field.name);
+        EXPECT_FALSE(field.name.isEmpty()) << "field " << field.id;
+        EXPECT_FALSE(field.besideAndAbove.isEmpty()) << "field " << field.id << " has no label near it";
+        for (const QString& label : field.besideAndAbove)
+            EXPECT_TRUE(field.name.contains(label)) << "field " << field.id << " is named \""
+                                                    << field.name.toStdString() << "\", without \""
+                                                    << label.toStdString() << "\"";
+        // Made of nothing but the dialog's own words; the longer first, so
+        // that the label "Z" does not eat into "% Zelene".
+        std::sort(labelTexts.begin(), labelTexts.end(),
+            [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        QString rest = field.name;
+        for (const QString& text : labelTexts)
+            rest.remove(text);
+        EXPECT_TRUE(rest.trimmed().isEmpty()) << field.name.toStdString();
+    }
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(seen.size())) << "two fields sound the same";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/ProgramRun.h"
 
+#include "tests/support/ReachableCopy.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -48,12 +50,18 @@ ProgramRun RunProgramUnder(const RunConditions& conditions, const QStringList& a
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    QString program = QStringLiteral(TINTRAX_EXECUTABLE);
+    // Another user may not reach the checkout (a clone under /root).
+    if (conditions.asUser.has_value()) {
+        program = ReachableCopyOf(program);
+        MakeSuppressionsReachable(environment);
+    }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(directory.string()));
     if (!conditions.standardOutputFile.isEmpty())
         process.setStandardOutputFile(conditions.standardOutputFile);
     process.setChildProcessModifier([&conditions] { ApplyInChild(conditions); });
-    process.start(TINTRAX_EXECUTABLE, arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
         process.kill();
         process.waitForFinished();

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kOrganisation = "Local AppWizard-Generated Applications";
-constexpr const char* kApplication = "Tintrax";
+constexpr const char* kOrganisation = "tintrax";
+constexpr const char* kApplication = "tintrax";
 
 std::filesystem::path ConfigDirectory()
 {

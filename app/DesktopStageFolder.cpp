@@ -1,0 +1,31 @@
+#include "app/DesktopStageFolder.h"
+
+#include "core/text/MessageText.h"
+
+#include <QStandardPaths>
+
+#include <system_error>
+
+namespace {
+
+constexpr const char* kStageFolderName = "Tintrax";
+
+}  // namespace
+
+std::filesystem::path DesktopStageFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return std::filesystem::path(documents.toStdString()) / kStageFolderName;
+}
+
+std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        std::filesystem::current_path(folder, error);
+    if (error)
+        return "could not make " + QuotedForMessage(folder.string()) + " the stage files' folder: " + error.message()
+            + ".";
+    return std::nullopt;
+}

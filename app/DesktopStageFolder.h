@@ -1,0 +1,18 @@
+// Where the stage files go when the desktop started the program. Its menu
+// starts a program in the home folder, where 39 MB of stage files would lie
+// loose, or in a folder that cannot be written; so they get a folder of
+// their own that the user finds among their documents.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// "Tintrax" in the user's documents folder: XDG_DOCUMENTS_DIR of
+// ~/.config/user-dirs.dirs, or ~/Documents.
+std::filesystem::path DesktopStageFolder();
+
+// Makes `folder` with its parents when it is missing and makes it the
+// current directory, where the stages write their files. Returns why it
+// could not.
+std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder);

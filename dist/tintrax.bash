@@ -1,0 +1,54 @@
+# bash completion for tintrax: the options of the window and of each mode
+# (--render, --compare, --write-scene), and the file or folder each option
+# takes. Loaded by bash-completion from its completions folder.
+
+_tintrax()
+{
+    local cur prev words cword split
+    # -s: "--scene=FILE" completes FILE as "--scene FILE" does.
+    _init_completion -s || return
+
+    case $prev in
+        --scene | --write-scene)
+            _filedir scene
+            return
+            ;;
+        --output-dir | --compare)
+            _filedir -d
+            return
+            ;;
+        --png | --outline-png)
+            _filedir png
+            return
+            ;;
+        --vertices | --light | --colour | --size | --tolerance)
+            # A value of numbers: nothing to offer.
+            return
+            ;;
+    esac
+
+    if [[ $cur == -* ]]; then
+        local scene_options="--scene --vertices --light --colour --help"
+        local options
+        case " ${words[*]:1:cword-1} " in
+            *" --render "*)
+                options="$scene_options --size --outline-png --png --output-dir"
+                ;;
+            *" --compare "*)
+                options="$scene_options --tolerance"
+                ;;
+            *" --write-scene "*)
+                options=$scene_options
+                ;;
+            *)
+                options="--render --compare --write-scene --scene --desktop --help --version"
+                ;;
+        esac
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return
+    fi
+
+    # The window's document: any file.
+    _filedir
+} &&
+    complete -F _tintrax tintrax
