@@ -18,7 +18,15 @@
 using LineMeaning = std::function<std::string(std::int64_t line)>;
 
 struct DifferentLine {
-    std::int64_t line = 0;
+    // Differs: both files hold the line, with other text. Extra: the
+    // student's file holds a line the reference has not (an inserted line,
+    // or one after the expected end). Missing: a reference line the
+    // student's file lacks (a dropped line, or one after the found end).
+    enum class Kind { Differs, Extra, Missing };
+
+    Kind kind = Kind::Differs;
+    std::int64_t line = 0;       // the reference's line number (from 1); with Extra, the one it follows
+    std::int64_t foundLine = 0;  // the student's line number; with Missing, the line that stands in its place
     std::string meaning;   // empty for a line beyond the expected end
     std::string expected;  // without the line end; at most kShownLineLength characters
     std::string found;
@@ -26,9 +34,14 @@ struct DifferentLine {
 };
 
 struct FileComparison {
-    enum class Outcome { Agrees, Differs, Missing, Unreadable };
+    // FormatOnly: every line's numbers and words agree once the format
+    // (line ends, blanks, tabs, a byte-order mark, the printing of a
+    // number) is set aside. SymbolicLink: not followed and not read.
+    // NotCompared: no reference was formed for it (the scene was refused).
+    enum class Outcome { Agrees, FormatOnly, Differs, Missing, Unreadable, SymbolicLink, NotCompared };
 
     std::string fileName;  // the stage file's name, e.g. "koncni.out"
+    std::string foundAs;   // the name it was found under, inside the folder, when not fileName ("TINTRAX.OUT")
     Outcome outcome = Outcome::Agrees;
     std::string unreadableReason;  // with Unreadable: why the file could not be read
     std::int64_t expectedLines = 0;
@@ -41,6 +54,15 @@ struct FileComparison {
     std::int64_t missingLines = 0;      // expected lines after the found end
     std::string firstMissingMeaning;
     bool lastLineUnended = false;       // the found file's last line has no line end
+    std::int64_t firstDifferentLine = 0;  // in the student's file, the first line that is not as expected; 0 if none
+    // Each kind of format difference once, as a sentence: "every line lacks
+    // its trailing blank", "12 lines end in \"\\r\\n\"".
+    std::vector<std::string> formatDifferences;
+    // What is wrong with the file as a whole, when one thing explains it:
+    // "the same pixels in another order", "x and y swapped in every line".
+    std::string wholeFile;
+    std::int64_t bytesRead = 0;  // how much of the student's file was read
+    bool readInFull = true;      // false: reading stopped once the file was clearly past the reference
 };
 
 inline constexpr std::size_t kShownDifferences = 5;
