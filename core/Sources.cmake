@@ -18,9 +18,15 @@ set(tintrax_core_sources
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp
+    comparison/ClassGrade.cpp
+    comparison/ComparisonReport.cpp
+    comparison/FormatDifference.cpp
+    comparison/FoundFileReader.cpp
     comparison/LineDifference.cpp
+    comparison/PixelSetFingerprint.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp
+    comparison/SubmissionFolder.cpp
     comparison/StageLineMeaning.cpp)
 set(tintrax_core_literal_sources
     literal/LiteralStages.cpp
