@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iostream>
 
 namespace {
+
+// The most differing lines --max shows per file: enough for any file a
+// student hands in, few enough that the kept lines stay small.
+constexpr int kMostShownDifferences = 100000;
 
 bool Given(const RenderOptions& options, std::string_view name)
 {
@@ -21,12 +26,12 @@ bool Given(const RenderOptions& options, std::string_view name)
 struct ModeOptions {
     ProgramMode mode;
     std::string_view selector;  // the option that selects the mode
-    std::array<std::string_view, 4> own;
+    std::array<std::string_view, 7> own;
 };
 
 constexpr std::array<ModeOptions, 3> kModeOptions{{
     {ProgramMode::Render, "--render", {"--size", "--png", "--outline-png", "--output-dir"}},
-    {ProgramMode::Compare, "--compare", {"--compare", "--tolerance"}},
+    {ProgramMode::Compare, "--compare", {"--compare", "--tolerance", "--csv", "--json", "--max", "--ignore-format"}},
     {ProgramMode::WriteScene, "--write-scene", {"--write-scene"}},
 }};
 
@@ -63,6 +68,29 @@ bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::s
         return false;
     }
     options.tolerance = *tolerance;
+    return true;
+}
+
+bool ApplyCsvOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--csv", value, "a file name", options.csv, error);
+}
+
+bool ApplyJsonOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--json", value, "a file name", options.json, error);
+}
+
+bool ApplyMaxOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    int count = 0;
+    const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (failure != std::errc() || end != value.data() + value.size() || count < 0 || count > kMostShownDifferences) {
+        error = "--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
+            + QuotedForMessage(value) + ".";
+        return false;
+    }
+    options.maxShown = count;
     return true;
 }
 

@@ -16,6 +16,9 @@ bool ApplySceneFileOption(std::string_view value, RenderOptions& options, std::s
 bool ApplyOutputDirOption(std::string_view value, RenderOptions& options, std::string& error);
 bool ApplyCompareOption(std::string_view value, RenderOptions& options, std::string& error);
 bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyCsvOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyJsonOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyMaxOption(std::string_view value, RenderOptions& options, std::string& error);
 bool ApplyWriteSceneOption(std::string_view value, RenderOptions& options, std::string& error);
 
 // What the command line asks for, by the option that selects it.

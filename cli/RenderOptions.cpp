@@ -145,6 +145,9 @@ const std::array kValueOptions{
     ValueOption{"--output-dir", ApplyOutputDirOption},
     ValueOption{"--compare", ApplyCompareOption},
     ValueOption{"--tolerance", ApplyToleranceOption},
+    ValueOption{"--csv", ApplyCsvOption},
+    ValueOption{"--json", ApplyJsonOption},
+    ValueOption{"--max", ApplyMaxOption},
     ValueOption{"--write-scene", ApplyWriteSceneOption},
 };
 
@@ -188,6 +191,16 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
             continue;
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+            continue;
+        }
+        if (argument == "--ignore-format") {
+            options.ignoreFormat = true;
+            seen.push_back(argument);
+            continue;
+        }
+        // The folders after --compare's own, as `--compare submissions/*/` gives them.
+        if (!seen.empty() && seen.back() == "--compare" && !argument.starts_with("-")) {
+            options.moreCompareDirs.emplace_back(argument);
             continue;
         }
         // Both "--size 64x48" and "--size=64x48".

@@ -36,7 +36,12 @@ struct RenderOptions {
     std::string sceneFile;
     std::string outputDir;
     std::string compareDir;
+    std::vector<std::string> moreCompareDirs;  // the folders after the first, as a shell glob gives them
     double tolerance = 0.0;
+    std::string csv;   // --csv: the gradebook as CSV, "-" for standard output
+    std::string json;  // --json: the gradebook as JSON
+    int maxShown = 5;  // --max: the differing lines shown per file
+    bool ignoreFormat = false;
     std::string writeScene;
     std::vector<std::string> given;  // the value options given, by name
 };

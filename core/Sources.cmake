@@ -19,6 +19,8 @@ set(tintrax_core_sources
     text/MessageText.cpp
     text/NumberText.cpp
     comparison/ClassGrade.cpp
+    comparison/ClassRun.cpp
+    comparison/Gradebook.cpp
     comparison/ComparisonReport.cpp
     comparison/FormatDifference.cpp
     comparison/FoundFileReader.cpp

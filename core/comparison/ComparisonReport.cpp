@@ -108,7 +108,8 @@ void WriteFormat(std::ostream& out, const ReferenceComparison& comparison, const
     for (const std::string& sentence : file.formatDifferences)
         out << "  " << sentence << "\n";
     if (file.formatExample.has_value()) {
-        out << "  " << Lines(file.formatOnlyLines) << " differ only in their format, for example:\n";
+        out << "  " << Lines(file.formatOnlyLines)
+            << (file.formatOnlyLines == 1 ? " differs only in its format:\n" : " differ only in their format, for example:\n");
         WriteDifference(out, comparison, file, *file.formatExample);
     }
     if (file.lastLineUnended)

@@ -178,9 +178,32 @@ bool StageFileComparison::PullFound()
 
 bool StageFileComparison::Matches(std::string_view expected, std::string_view found) const
 {
-    return expected == found || !CompareLine(expected, found, m_setting.tolerance).has_value()
+    return expected == found
+        || (m_setting.tolerance > 0.0 && !CompareLine(expected, found, m_setting.tolerance).has_value())
         || FormatOnlyDifference(expected, found, m_setting.tolerance).has_value();
 }
+
+namespace {
+
+// The same but for blanks and tabs: quick enough to try every shift with.
+bool SameButForBlanks(std::string_view a, std::string_view b)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        while (i < a.size() && blank(a[i]))
+            ++i;
+        while (j < b.size() && blank(b[j]))
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i++] != b[j++])
+            return false;
+    }
+}
+
+}  // namespace
 
 // Where the two files meet again after the front lines: `true, k` when the
 // student's file has k lines more before they do, `false, k` when it lacks
@@ -193,7 +216,7 @@ std::optional<std::pair<bool, std::size_t>> StageFileComparison::FindShift() con
         for (; agreeing < kLinesToAgree && shift + agreeing < longer.size() && agreeing < other.size(); ++agreeing) {
             const std::string& a = longer[shift + agreeing].text;
             const std::string& b = other[agreeing].text;
-            if (!(longerIsFound ? Matches(b, a) : Matches(a, b)))
+            if (!SameButForBlanks(a, b) && !(m_setting.tolerance > 0.0 && Matches(a, b)))
                 return false;
         }
         // Near the end of a file fewer lines are left to agree.

@@ -87,12 +87,12 @@ const ChangeCase kChangeCases[] = {
         "Summary: 4 of 4 stage files agree"},
     {"WrongNumberInTheOrdering", "test.out",
         [](const std::string& text) { return WithLine(text, 16, " x = 293, y = 108, z = 0, StRobu = 1 "); }, 0.0,
-        "  line 16 (the left point of row 108): number 1 differs: 292 expected, 293 found\n"
+        "  test.out:16: line 16 (the left point of row 108): x differs: 292 expected, 293 found\n"
         "    expected: \" x = 292, y = 108, z = 0, StRobu = 1 \"\n"
         "    found:    \" x = 293, y = 108, z = 0, StRobu = 1 \"\n",
         "test.out: 1 line differs"},
     {"WrongOutlinePoint", "Tintrax.out", [](const std::string& text) { return WithLine(text, 17, "284, 117 "); },
-        0.0, "line 17 (outline point 17, on edge 1, row 116): number 2 differs: 116 expected, 117 found",
+        0.0, "Tintrax.out:17: line 17 (outline point 17, on edge 1, row 116): y differs: 116 expected, 117 found",
         "Tintrax.out: 1 line differs"},
     {"ShorterLine", "Tintrax.out", [](const std::string& text) { return WithLine(text, 1, "300, 100"); }, 0.0,
         "line 1 (outline point 1, on edge 1, row 100): shorter: 8 characters instead of 9", "Tintrax.out: 1 line differs"},
@@ -104,7 +104,7 @@ const ChangeCase kChangeCases[] = {
         "koncni.out: 1 line differs"},
     {"LastPrintedDigit", "koncni.out",
         [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 0.302058   "); }, 0.0,
-        "line 1 (span pixel 1 at x 299, y 101): only the last printed digit: number 4 differs: 0.302057 expected, "
+        "koncni.out:1: line 1 (span pixel 1 at x 299, y 101): only the last printed digit: intensity differs: 0.302057 expected, "
         "0.302058 found",
         "koncni.out: 1 line differs"},
     {"WithinTheTolerance", "koncni.out",
@@ -115,11 +115,11 @@ const ChangeCase kChangeCases[] = {
         "\"\\r\"\n",
         "int1.out: \"\\r\\n\" line ends"},
     {"MissingLinesAtTheEnd", "test.out", [](const std::string& text) { return WithoutLastLines(text, 3); }, 0.0,
-        "  3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
+        "  test.out:298: 3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
         "249\n",
         "test.out: 3 lines missing at the end"},
     {"ExtraLinesAtTheEnd", "Tintrax.out", [](const std::string& text) { return text + "0, 250 \n0, 0 \n"; }, 0.0,
-        "  2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
+        "  Tintrax.out:304: 2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
     {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); }, 0.0,
         "  the last line has no line end\n", "test.out: no line end at the end"},
     {"TabsAsBlanks", "koncni.out",
