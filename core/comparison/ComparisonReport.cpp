@@ -62,8 +62,9 @@ void WriteDifference(std::ostream& out, const ReferenceComparison& comparison, c
             << "    found:    " << QuotedLine(line.found, line.foundLength) << "\n";
         return;
     case DifferentLine::Kind::Extra:
-        out << "an extra line after the reference's line " << GroupedNumber(line.line) << ": "
-            << line.difference.what << "\n"
+        out << (line.line == 0 ? std::string("an extra line before the reference's first")
+                               : "an extra line after the reference's line " + GroupedNumber(line.line))
+            << ": " << line.difference.what << "\n"
             << "    found:    " << QuotedLine(line.found, line.foundLength) << "\n";
         return;
     case DifferentLine::Kind::Missing:
