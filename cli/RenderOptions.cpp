@@ -274,12 +274,18 @@ For a course, without --render:
   tintrax --write-scene FILE [--scene FILE] [--vertices ...] [--light ...]
           [--colour ...]
                         write the scene as a scene file (replaced whole)
-  tintrax --compare DIR [--tolerance T] [--scene FILE] [--vertices ...]
+  tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
+          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
           [--light ...] [--colour ...]
-                        compare the four stage files in DIR, line by line,
-                        with those the scene gives, and write nothing; T lets
+                        compare the four stage files in each DIR (a class:
+                        "submissions/*/"), line by line, with those the
+                        scene gives, and write nothing into them; T lets
                         numbers with a decimal point differ by up to T
-                        (default 0). The report ends with a one-line summary.
+                        (default 0); N differing lines are shown per file
+                        (default 5); --csv and --json write a gradebook
+                        ("-": standard output); --ignore-format counts a
+                        file whose numbers agree and only its format differs
+                        as agreeing. The report ends with a one-line summary.
   tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 
@@ -309,7 +315,8 @@ Exit status:
   3  the scene needs more work than the program allows (more outline points
      or span pixels than its limits) or more memory than it can have for
      the span table; nothing more was done once it was refused
-  4  --compare: a stage file differs from the reference or is missing
+  4  --compare: a stage file of some folder differs from the reference or
+     is missing, or a folder does not exist or cannot be read
 
 Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line
 "Pen = N" of every plotted point to standard error.

@@ -4,8 +4,9 @@
 # the median of every benchmark as a table, checks the targets against the
 # medians, times the whole "tintrax --render" process on the full-HD scene
 # against one with nothing to do, and measures the peak memory of the
-# full-HD render beside the same window with nothing to shade. Exits
-# non-zero when a target is missed.
+# full-HD render beside the same window with nothing to shade, the full-HD
+# --compare beside "diff -r" of the same files, and a class of 100 folders
+# beside one. Exits non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
@@ -209,5 +210,74 @@ compare_memory_met=$([ "$compare_peak" -le "$render_peak" ] && echo met || echo 
 echo "| --compare no slower than --render | $compare_ms ms vs $render_ms ms | $compare_time_met |"
 echo "| --compare no more memory than --render | $compare_peak KiB vs $render_peak KiB | $compare_memory_met |"
 [ "$compare_time_met" = met ] && [ "$compare_memory_met" = met ] || status=1
+
+# --compare of one full-HD folder against diff -r of the same files in two
+# folders, as whole processes taking turns on the same cores: the check must
+# take no longer and no more memory than the plain comparison of bytes.
+cp -r "$work/student" "$work/reference"
+diff_ms_of() {
+    local start end
+    start=$(date +%s%N)
+    taskset -c "$cpus" diff -r "$work/reference" "$work/student" >/dev/null || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+: >"$work/diff_ms"
+: >"$work/compare_ms"
+for ((run = 0; run < compare_runs; ++run)); do
+    diff_ms_of >>"$work/diff_ms"
+    elapsed_ms --compare "$work/student" "${compare_scene[@]}" >>"$work/compare_ms"
+done
+diff_ms=$(median <"$work/diff_ms")
+compare_ms=$(median <"$work/compare_ms")
+/usr/bin/time -f '%M' -o "$work/peak" diff -r "$work/reference" "$work/student" >/dev/null || true
+diff_peak=$(cat "$work/peak")
+echo
+echo "| full-HD stage files, whole process, median of $compare_runs | time | peak resident memory |"
+echo "|---|---:|---:|"
+echo "| diff -r REFERENCE DIR | $diff_ms ms | $diff_peak KiB |"
+echo "| tintrax --compare DIR | $compare_ms ms | $compare_peak KiB |"
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+diff_time_met=$([ "$compare_ms" -le "$diff_ms" ] && echo met || echo "NOT met")
+diff_memory_met=$([ "$compare_peak" -le "$diff_peak" ] && echo met || echo "NOT met")
+echo "| --compare no slower than diff -r | $compare_ms ms vs $diff_ms ms | $diff_time_met |"
+echo "| --compare no more memory than diff -r | $compare_peak KiB vs $diff_peak KiB | $diff_memory_met |"
+[ "$diff_time_met" = met ] && [ "$diff_memory_met" = met ] || status=1
+
+# A class: 100 folders of the built-in scene's files in one run against one
+# folder, whole processes taking turns, on every core the machine has (the
+# folders are spread over them).
+(cd "$work" && "$build/cmd/tintrax" --render --output-dir "$work/class/s000" >/dev/null)
+for ((folder = 1; folder < 100; ++folder)); do
+    cp -r "$work/class/s000" "$work/class/s$(printf %03d "$folder")"
+done
+class_ms_of() {
+    local start end
+    start=$(date +%s%N)
+    (cd "$work" && "$build/cmd/tintrax" --compare "$@" >/dev/null) || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+: >"$work/one_ms"
+: >"$work/hundred_ms"
+for ((run = 0; run < compare_runs; ++run)); do
+    class_ms_of "$work/class/s000" >>"$work/one_ms"
+    class_ms_of "$work"/class/s* >>"$work/hundred_ms"
+done
+one_ms=$(median <"$work/one_ms")
+hundred_ms=$(median <"$work/hundred_ms")
+echo
+echo "| tintrax --compare, built-in scene, whole process, median of $compare_runs, $(nproc) cores | time |"
+echo "|---|---:|"
+echo "| one folder | $one_ms ms |"
+echo "| 100 folders in one run | $hundred_ms ms |"
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+class_met=$([ "$hundred_ms" -le $((3 * one_ms)) ] && echo met || echo "NOT met")
+echo "| 100 folders at most 3x one folder | $hundred_ms ms vs $one_ms ms | $class_met |"
+[ "$class_met" = met ] || status=1
 
 exit "${status:-0}"
