@@ -275,17 +275,9 @@ For a course, without --render:
           [--colour ...]
                         write the scene as a scene file (replaced whole)
   tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
-          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
-          [--light ...] [--colour ...]
-                        compare the four stage files in each DIR (a class:
-                        "submissions/*/"), line by line, with those the
-                        scene gives, and write nothing into them; T lets
-                        numbers with a decimal point differ by up to T
-                        (default 0); N differing lines are shown per file
-                        (default 5); --csv and --json write a gradebook
-                        ("-": standard output); --ignore-format counts a
-                        file whose numbers agree and only its format differs
-                        as agreeing. The report ends with a one-line summary.
+          [--max N] [--ignore-format] [scene options]
+                        compare the stage files in each DIR with the scene's
+                        and write nothing into them (see the manual page).
   tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 
