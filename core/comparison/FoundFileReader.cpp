@@ -44,6 +44,14 @@ std::optional<FoundFileReader::Line> FoundFileReader::Next()
     }
 }
 
+std::string_view FoundFileReader::Buffered(std::size_t wanted)
+{
+    wanted = std::min(wanted, kReadBufferSize);
+    while (static_cast<std::size_t>(m_end - m_start) < wanted && Fill()) {
+    }
+    return {m_start, static_cast<std::size_t>(m_end - m_start)};
+}
+
 const char* FoundFileReader::Find() const
 {
     return static_cast<const char*>(std::memchr(m_start, '\n', static_cast<std::size_t>(m_end - m_start)));

@@ -28,6 +28,12 @@ public:
     // file, on an error or at the limit.
     std::optional<Line> Next();
 
+    // What is read and not yet taken, at least `wanted` bytes of it where
+    // the file (and the limit) has them; valid until the next call.
+    std::string_view Buffered(std::size_t wanted);
+    // Takes `size` bytes of what Buffered() gave, whole lines only.
+    void Consume(std::size_t size) { m_start += size; }
+
     // Reading stops once this many bytes of the file have been read.
     void SetLimit(std::int64_t bytes) { m_limit = bytes; }
     // Reading stopped at the limit with more of the file unread.

@@ -5,6 +5,7 @@
 #include "core/comparison/PixelSetFingerprint.h"
 #include "core/files/StageFileNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -95,6 +96,10 @@ void StageFileComparison::Expect(std::string_view text)
         text.remove_prefix(newline + 1);
     }
     while (!text.empty()) {
+        if (const std::size_t taken = CompareInBulk(text)) {
+            text.remove_prefix(taken);
+            continue;
+        }
         const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
         if (newline == nullptr) {
             m_partialLine = text;
@@ -104,6 +109,33 @@ void StageFileComparison::Expect(std::string_view text)
         OnExpectedLine(text.substr(0, length));
         text.remove_prefix(length + 1);
     }
+}
+
+// While the files agree, whole runs of lines are compared as bytes, as
+// many as the piece and the reader's buffer hold, without cutting them into
+// lines: the common case of a student's file that is right.
+std::size_t StageFileComparison::CompareInBulk(std::string_view text)
+{
+    if (!m_found || m_foundEnded || m_foundPulled == 0 || !m_expected.empty() || !m_foundAhead.empty())
+        return 0;
+    m_found->SetLimit(ReadLimit(m_expectedBytes + static_cast<std::int64_t>(text.size())));
+    const std::string_view found = m_found->Buffered(text.size());
+    const std::size_t length = std::min(found.size(), text.size());
+    const std::size_t same = static_cast<std::size_t>(
+        std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), found.begin()).first
+        - text.begin());
+    const void* lastNewline = same == 0 ? nullptr : memrchr(text.data(), '\n', same);
+    if (lastNewline == nullptr)
+        return 0;
+    const auto taken = static_cast<std::size_t>(static_cast<const char*>(lastNewline) - text.data()) + 1;
+    const auto lines = static_cast<std::int64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(taken), '\n'));
+    m_found->Consume(taken);
+    m_result.expectedLines += lines;
+    m_expectedBytes += static_cast<std::int64_t>(taken);
+    m_expectedDone += lines;
+    m_foundDone += lines;
+    m_foundPulled += lines;
+    return taken;
 }
 
 void StageFileComparison::OnExpectedLine(std::string_view expected)

@@ -121,6 +121,7 @@ private:
         bool ended = true;
     };
 
+    std::size_t CompareInBulk(std::string_view text);
     void OnExpectedLine(std::string_view expected);
     bool PullFound();
     std::string_view Cleaned(std::string_view text);

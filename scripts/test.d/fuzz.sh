@@ -15,40 +15,32 @@ cmake --build "$build" -j "$(nproc)"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintrax-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-# The fuzzer adds what it finds to the corpus it is given; the checked-in
-# seeds stay as they are.
-cp -r "$TINTRAX_ROOT/fuzz/corpus" "$scratch/corpus"
-mkdir "$scratch/session"
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 
+# Runs one target for SECONDS over a copy of its seeds (the fuzzer adds what
+# it finds to the corpus it is given; the checked-in seeds stay as they
+# are), in a working directory of its own: NAME CORPUS SECONDS MAX_LEN.
 # The largest scene the work bounds accept needs about 1.2 GB and a few
 # seconds here; the limits leave room for it and catch anything beyond.
 # Slow inputs get less of the fuzzer's attention than quick ones.
-status=0
-(cd "$scratch/session" && "$build/core_fuzzer" -max_total_time=40 -timeout=10 -rss_limit_mb=4096 -max_len=256 \
-    -entropic_scale_per_exec_time=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    "$scratch/corpus") >"$scratch/fuzz.log" 2>&1 || status=$?
+run_target() {
+    local name=$1 corpus=$2 seconds=$3 max_len=$4 status=0
+    cp -r "$TINTRAX_ROOT/fuzz/$corpus" "$scratch/$name-corpus"
+    mkdir "$scratch/$name-session"
+    (cd "$scratch/$name-session" && "$build/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -max_len="$max_len" -entropic_scale_per_exec_time=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+        "$scratch/$name-corpus") >"$scratch/$name.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 80 "$scratch/$name.log"
+        echo "$name found a fault (exit status $status); the input is in $artifacts." >&2
+        exit 1
+    fi
+    echo "$name, $seconds s:"
+    grep -E '(INITED|DONE) ' "$scratch/$name.log" || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$scratch/$name.log" || true
+}
 
-if [ "$status" -ne 0 ]; then
-    tail -n 80 "$scratch/fuzz.log"
-    echo "The fuzzer found a fault (exit status $status); the input is in $artifacts." >&2
-    exit 1
-fi
-grep -E '(INITED|DONE) ' "$scratch/fuzz.log" || true
-grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$scratch/fuzz.log" || true
-
-# The comparison of a student's file with the reference, for the rest of
-# the minute, over its own seeds.
-cp -r "$TINTRAX_ROOT/fuzz/corpus-comparison" "$scratch/corpus-comparison"
-mkdir "$scratch/comparison"
-(cd "$scratch/comparison" && "$build/comparison_fuzzer" -max_total_time=20 -timeout=10 -rss_limit_mb=4096 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" "$scratch/corpus-comparison") \
-    >"$scratch/comparison.log" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-    tail -n 80 "$scratch/comparison.log"
-    echo "The comparison fuzzer found a fault (exit status $status); the input is in $artifacts." >&2
-    exit 1
-fi
-grep -E '(INITED|DONE) ' "$scratch/comparison.log" || true
-grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$scratch/comparison.log" || true
+run_target core_fuzzer corpus 40 256
+# A student's stage file against the reference, as one folder and in a class.
+run_target comparison_fuzzer corpus-comparison 20 65536
