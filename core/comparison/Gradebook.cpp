@@ -202,7 +202,7 @@ std::string GradebookCsv(const ClassGrade& grade)
 std::string GradebookJson(const ClassGrade& grade)
 {
     std::ostringstream out;
-    out << "{\"scene\": " << JsonString(grade.setting.scene) << ", \"tolerance\": " << std::setprecision(17)
+    out << "{\"scene\": " << JsonString(grade.setting.scene) << ", \"tolerance\": " << std::setprecision(15)
         << grade.setting.tolerance << ", \"ignore_format\": " << (grade.setting.ignoreFormat ? "true" : "false")
         << ",\n  \"folders\": [\n";
     for (std::size_t i = 0; i < grade.folders.size(); ++i) {
