@@ -24,10 +24,18 @@ set(tintrax_core_sources
     text/NumberText.cpp
     text/PlainNumberText.cpp
     text/RealText.cpp
+    comparison/ClassGrade.cpp
+    comparison/ClassRun.cpp
+    comparison/ComparisonReport.cpp
+    comparison/FormatDifference.cpp
+    comparison/FoundFileReader.cpp
+    comparison/Gradebook.cpp
     comparison/LineDifference.cpp
+    comparison/PixelSetFingerprint.cpp
     comparison/ReferenceComparison.cpp
     comparison/StageFileComparison.cpp
-    comparison/StageLineMeaning.cpp)
+    comparison/StageLineMeaning.cpp
+    comparison/SubmissionFolder.cpp)
 set(tintrax_core_literal_sources
     literal/LiteralCommands.cpp
     literal/LiteralStages.cpp

@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iostream>
 
 namespace {
+
+// The most differing lines --max shows per file: enough for any file a
+// student hands in, few enough that the kept lines stay small.
+constexpr int kMostShownDifferences = 100000;
 
 bool Given(const ProgramOptions& options, std::string_view name)
 {
@@ -24,19 +29,23 @@ bool Given(const ProgramOptions& options, std::string_view name)
 struct ModeOptions {
     ProgramMode mode;
     std::string_view selector;  // the option that selects the mode
-    std::array<std::string_view, 4> own;
+    std::span<const std::string_view> own;
 };
 
+constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
+constexpr std::array<std::string_view, 6> kCompareOwn{
+    kCompareOption, "--tolerance", "--csv", "--json", "--max", "--ignore-format"};
+constexpr std::array<std::string_view, 1> kWriteSceneOwn{kWriteSceneOption};
+
 constexpr std::array<ModeOptions, 3> kModeOptions{{
-    {ProgramMode::Render, kRenderOption, {"--size", "--png", "--outline-png", "--output-dir"}},
-    {ProgramMode::Compare, kCompareOption, {kCompareOption, "--tolerance"}},
-    {ProgramMode::WriteScene, kWriteSceneOption, {kWriteSceneOption}},
+    {ProgramMode::Render, kRenderOption, kRenderOwn},
+    {ProgramMode::Compare, kCompareOption, kCompareOwn},
+    {ProgramMode::WriteScene, kWriteSceneOption, kWriteSceneOwn},
 }};
 
 constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", "--scene"};
 
-template <std::size_t size>
-bool Holds(const std::array<std::string_view, size>& names, std::string_view name)
+bool Holds(std::span<const std::string_view> names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -55,7 +64,38 @@ std::optional<std::string> ReadOutputDirOption(std::string_view option, std::str
 
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
-    return StoreOptionName(option, value, "a folder name", options.compareDir);
+    std::string folder;
+    if (auto refusal = StoreOptionName(option, value, "a folder name", folder))
+        return refusal;
+    options.compareDirs.push_back(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadCsvOption(std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a file name", options.csv);
+}
+
+std::optional<std::string> ReadJsonOption(std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a file name", options.json);
+}
+
+std::optional<std::string> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
+{
+    int count = 0;
+    const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (failure != std::errc() || end != value.data() + value.size() || count < 0 || count > kMostShownDifferences)
+        return "--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
+            + QuotedForMessage(value) + ".";
+    options.maxShown = count;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
+{
+    options.ignoreFormat = true;
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
@@ -79,7 +119,7 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
     const auto own = std::find_if(
         kModeOptions.begin(), kModeOptions.end(), [mode](const ModeOptions& each) { return each.mode == mode; });
     for (const std::string& name : options.given) {
-        if (Holds(kSceneOptions, name) || Holds(own->own, name))
+        if (name == own->selector || Holds(kSceneOptions, name) || Holds(own->own, name))
             continue;
         for (const ModeOptions& other : kModeOptions)
             if (other.mode != mode && name == other.selector)

@@ -18,6 +18,10 @@ std::optional<std::string> ReadSceneFileOption(std::string_view option, std::str
 std::optional<std::string> ReadOutputDirOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadCsvOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadJsonOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadWriteSceneOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;

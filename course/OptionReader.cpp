@@ -155,6 +155,9 @@ std::optional<std::vector<GivenOption>> ReadOptions(
             continue;
         }
         given.push_back({option->name, arguments[++i]});
+        while (option->takesSeveral && i + 1 < arguments.size() && arguments[i + 1] != kEndOfOptions
+            && !LooksLikeOption(arguments[i + 1]))
+            given.push_back({option->name, arguments[++i]});
     }
     // After "--" every argument is a value, for the options waiting for one.
     std::size_t next = std::min(i + 1, arguments.size());
@@ -164,6 +167,15 @@ std::optional<std::vector<GivenOption>> ReadOptions(
             return std::nullopt;
         }
         given[at].value = arguments[next++];
+    }
+    // The rest go to an option that takes several values, if one was given.
+    const auto several = std::find_if(given.begin(), given.end(), [table](const GivenOption& each) {
+        return FindOption(table, each.name)->takesSeveral;
+    });
+    if (several != given.end()) {
+        const std::string_view name = several->name;
+        while (next < arguments.size())
+            given.push_back({name, arguments[next++]});
     }
     if (next < arguments.size()) {
         error = QuotedForMessage(arguments[next]) + " after \"--\" is the value of no option.";

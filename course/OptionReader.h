@@ -42,6 +42,9 @@ std::optional<std::string> FirstUnknownOption(
 struct OptionName {
     std::string_view name;
     bool takesValue = true;
+    // The arguments after its value that are not options are its values too,
+    // as a shell glob gives them ("--compare submissions/*/").
+    bool takesSeveral = false;
 };
 
 // What the reader found: each option given, by its table entry, with its
@@ -56,6 +59,8 @@ struct GivenOption {
 // refused: returns nothing and sets `error` to a sentence. A value that
 // begins with "-" is written joined ("--write-scene=-x") or after "--",
 // where the options that still wait for a value take the arguments in
-// order. --help and -h are skipped: they are looked for before reading.
+// order and an option that takes several takes every one left. --help and
+// -h are skipped: they are looked for before reading. An option that takes
+// several is given once for each of its values.
 std::optional<std::vector<GivenOption>> ReadOptions(
     std::span<const std::string_view> arguments, std::span<const OptionName> table, std::string& error);

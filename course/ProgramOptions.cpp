@@ -117,8 +117,12 @@ const std::array kProgramOptions{
     ProgramOption{{"--png"}, ReadPng},
     ProgramOption{{"--scene"}, ReadSceneFileOption},
     ProgramOption{{"--output-dir"}, ReadOutputDirOption},
-    ProgramOption{{kCompareOption}, ReadCompareOption},
+    ProgramOption{{kCompareOption, true, true}, ReadCompareOption},
     ProgramOption{{"--tolerance"}, ReadToleranceOption},
+    ProgramOption{{"--csv"}, ReadCsvOption},
+    ProgramOption{{"--json"}, ReadJsonOption},
+    ProgramOption{{"--max"}, ReadMaxOption},
+    ProgramOption{{"--ignore-format", false}, ReadIgnoreFormatOption},
     ProgramOption{{kWriteSceneOption}, ReadWriteSceneOption},
 };
 
@@ -198,11 +202,14 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_vi
             error = *refusal;
             return std::nullopt;
         }
-        if (known.name.takesValue)
-            options.given.emplace_back(option.name);
+        options.given.emplace_back(option.name);
     }
     if (options.png == "-" && options.outlinePng == "-") {
         error = "only one of --png and --outline-png can be \"-\", standard output.";
+        return std::nullopt;
+    }
+    if (options.csv == "-" && options.json == "-") {
+        error = "only one of --csv and --json can be \"-\", standard output.";
         return std::nullopt;
     }
     return options;

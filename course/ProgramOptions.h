@@ -50,10 +50,14 @@ struct ProgramOptions {
     // to write (CourseOptions.h).
     std::string sceneFile;
     std::string outputDir;
-    std::string compareDir;
+    std::vector<std::string> compareDirs;  // --compare's folders, in the order given
     double tolerance = 0.0;
+    std::string csv;   // --csv: the gradebook as CSV, "-" for standard output
+    std::string json;  // --json: the gradebook as JSON, "-" for standard output
+    int maxShown = 5;  // --max: the differing lines shown per file
+    bool ignoreFormat = false;
     std::string writeScene;
-    std::vector<std::string> given;  // the value options given, by name
+    std::vector<std::string> given;  // the options given, by name
 };
 
 // Reads the arguments after the program's name. On a bad command line

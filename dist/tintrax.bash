@@ -21,7 +21,15 @@ _tintrax()
             _filedir png
             return
             ;;
-        --vertices | --light | --colour | --size | --tolerance)
+        --csv)
+            _filedir csv
+            return
+            ;;
+        --json)
+            _filedir json
+            return
+            ;;
+        --vertices | --light | --colour | --size | --tolerance | --max)
             # A value of numbers: nothing to offer.
             return
             ;;
@@ -35,7 +43,7 @@ _tintrax()
                 options="$scene_options --size --outline-png --png --output-dir"
                 ;;
             *" --compare "*)
-                options="$scene_options --tolerance"
+                options="$scene_options --tolerance --csv --json --max --ignore-format"
                 ;;
             *" --write-scene "*)
                 options=$scene_options
@@ -48,7 +56,15 @@ _tintrax()
         return
     fi
 
-    # The window's document: any file.
-    _filedir
+    case " ${words[*]:1:cword-1} " in
+        *" --compare "*)
+            # More folders to grade, as "--compare submissions/*/" gives them.
+            _filedir -d
+            ;;
+        *)
+            # The window's document: any file.
+            _filedir
+            ;;
+    esac
 } &&
     complete -F _tintrax tintrax

@@ -73,7 +73,7 @@ std::string HelpText()
        tintrax --scene SCENE [FILE]
        tintrax --desktop [--scene SCENE]
        tintrax --render [OPTION]...
-       tintrax --compare DIR [--tolerance T] [SCENE-OPTION]...
+       tintrax --compare DIR... [--tolerance T] [GRADING-OPTION]... [SCENE-OPTION]...
        tintrax --write-scene FILE [SCENE-OPTION]...
        tintrax --help | -h | --version
 
@@ -108,8 +108,9 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
 Other modes ("tintrax --render --help" lists their options):
   --render        shade without a window and write the four stage files
                   and a picture
-  --compare DIR   compare the four stage files in DIR with the scene's,
-                  line by line; writes nothing
+  --compare DIR...
+                  compare the four stage files in each DIR with the
+                  scene's, line by line; writes nothing into them
   --write-scene FILE
                   write the scene given by the scene options as a scene file
   --help, -h      show this text, wherever it stands before "--"
@@ -171,12 +172,11 @@ For a course, without --render:
   tintrax --write-scene FILE [--scene FILE] [--vertices ...] [--light ...]
           [--colour ...]
                         write the scene as a scene file (replaced whole)
-  tintrax --compare DIR [--tolerance T] [--scene FILE] [--vertices ...]
+  tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
+          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
           [--light ...] [--colour ...]
-                        compare the four stage files in DIR, line by line,
-                        with those the scene gives, and write nothing; T lets
-                        numbers with a decimal point differ by up to T
-                        (default 0). The report ends with a one-line summary.
+                        compare the stage files in each DIR with the scene's
+                        and write nothing into them (see the manual page).
   tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 
@@ -220,7 +220,8 @@ Exit status:
   3  the scene needs more work than the program allows (more outline points
      or span pixels than its limits) or more memory than it can have for
      the span table; nothing more was done once it was refused
-  4  --compare: a stage file differs from the reference or is missing
+  4  --compare: a stage file of some folder differs from the reference or
+     is missing, or a folder does not exist or cannot be read
 
 Set the environment variable )" + kDumpEnvironmentVariable + R"(=1 to write the trace line
 "Pen = N" of every plotted point to standard error.

@@ -4,8 +4,9 @@
 # the median of every benchmark as a table, checks the targets against the
 # medians, times the whole "tintrax --render" process on the full-HD scene
 # against one with nothing to do, and measures the peak memory of the
-# full-HD render beside the same window with nothing to shade. Exits
-# non-zero when a target is missed.
+# full-HD render beside the same window with nothing to shade, the full-HD
+# --compare beside "diff -r" of the same files, and a class of 100 folders
+# beside one. Exits non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
@@ -201,13 +202,74 @@ echo "| full-HD scene, whole process, median of $compare_runs | time | peak resi
 echo "|---|---:|---:|"
 echo "| tintrax --render --size 1920x1080 --output-dir DIR | $render_ms ms | $render_peak KiB |"
 echo "| tintrax --compare DIR (39 MB of stage files) | $compare_ms ms | $compare_peak KiB |"
+# Prints a target's line, TEXT MEASURED LIMIT UNIT, and fails the run when
+# the measured value is above the limit.
+target_at_most() {
+    local met=met
+    [ "$2" -le "$3" ] || { met="NOT met"; status=1; }
+    echo "| $1 | $2 $4 vs $3 $4 | $met |"
+}
+target_header() {
+    echo
+    echo "| target | measured | |"
+    echo "|---|---:|---|"
+}
+target_header
+target_at_most "--compare no slower than --render" "$compare_ms" "$render_ms" ms
+target_at_most "--compare no more memory than --render" "$compare_peak" "$render_peak" KiB
+
+# --compare of one full-HD folder against diff -r of the same files in two
+# folders, as whole processes taking turns on the same cores: the check must
+# take no longer and no more memory than the plain comparison of bytes.
+cp -r "$work/student" "$work/reference"
+# The wall time of any command, in milliseconds.
+command_ms() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+: >"$work/diff_ms"
+: >"$work/compare_ms"
+for ((run = 0; run < compare_runs; ++run)); do
+    command_ms taskset -c "$cpus" diff -r "$work/reference" "$work/student" >>"$work/diff_ms"
+    elapsed_ms --compare "$work/student" "${compare_scene[@]}" >>"$work/compare_ms"
+done
+diff_ms=$(median <"$work/diff_ms")
+compare_ms=$(median <"$work/compare_ms")
+/usr/bin/time -f '%M' -o "$work/peak" diff -r "$work/reference" "$work/student" >/dev/null || true
+diff_peak=$(cat "$work/peak")
 echo
-echo "| target | measured | |"
-echo "|---|---:|---|"
-compare_time_met=$([ "$compare_ms" -le "$render_ms" ] && echo met || echo "NOT met")
-compare_memory_met=$([ "$compare_peak" -le "$render_peak" ] && echo met || echo "NOT met")
-echo "| --compare no slower than --render | $compare_ms ms vs $render_ms ms | $compare_time_met |"
-echo "| --compare no more memory than --render | $compare_peak KiB vs $render_peak KiB | $compare_memory_met |"
-[ "$compare_time_met" = met ] && [ "$compare_memory_met" = met ] || status=1
+echo "| full-HD stage files, whole process, median of $compare_runs | time | peak resident memory |"
+echo "|---|---:|---:|"
+echo "| diff -r REFERENCE DIR | $diff_ms ms | $diff_peak KiB |"
+echo "| tintrax --compare DIR | $compare_ms ms | $compare_peak KiB |"
+target_header
+target_at_most "--compare no slower than diff -r" "$compare_ms" "$diff_ms" ms
+target_at_most "--compare no more memory than diff -r" "$compare_peak" "$diff_peak" KiB
+
+# A class: 100 folders of the built-in scene's files in one run against one
+# folder, whole processes taking turns, on every core the machine has (the
+# folders are spread over them).
+(cd "$work" && "$build/cmd/tintrax" --render --output-dir "$work/class/s000" >/dev/null)
+for ((folder = 1; folder < 100; ++folder)); do
+    cp -r "$work/class/s000" "$work/class/s$(printf %03d "$folder")"
+done
+: >"$work/one_ms"
+: >"$work/hundred_ms"
+for ((run = 0; run < compare_runs; ++run)); do
+    command_ms "$build/cmd/tintrax" --compare "$work/class/s000" >>"$work/one_ms"
+    command_ms "$build/cmd/tintrax" --compare "$work"/class/s* >>"$work/hundred_ms"
+done
+one_ms=$(median <"$work/one_ms")
+hundred_ms=$(median <"$work/hundred_ms")
+echo
+echo "| tintrax --compare, built-in scene, whole process, median of $compare_runs, $(nproc) cores | time |"
+echo "|---|---:|"
+echo "| one folder | $one_ms ms |"
+echo "| 100 folders in one run | $hundred_ms ms |"
+target_header
+target_at_most "100 folders at most 3x one folder" "$hundred_ms" $((3 * one_ms)) ms
 
 exit "${status:-0}"

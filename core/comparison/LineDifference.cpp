@@ -98,16 +98,52 @@ bool WithinTolerance(std::string_view expected, std::string_view found, double t
     return std::fabs(Value(expected) - Value(found)) <= tolerance + 1e-6 * unit;
 }
 
-std::string NumberDifference(std::size_t ordinal, std::string_view expected, std::string_view found)
+// The name of the number at `ordinal` (from 1).
+std::string FieldName(std::size_t ordinal, const FieldNames& fields)
 {
-    return "number " + std::to_string(ordinal) + " differs: " + std::string(expected) + " expected, "
-        + std::string(found) + " found";
+    if (ordinal >= 1 && ordinal <= fields.size())
+        return std::string(fields[ordinal - 1]);
+    return "number " + std::to_string(ordinal);
+}
+
+std::string NumberDifference(
+    std::size_t ordinal, std::string_view expected, std::string_view found, const FieldNames& fields)
+{
+    return FieldName(ordinal, fields) + " differs: " + std::string(expected) + " expected, " + std::string(found)
+        + " found";
+}
+
+// Two numbers exchanged and every other the same: x and y written the
+// wrong way round.
+std::optional<LineDifference> Swapped(
+    const std::vector<Piece>& expected, const std::vector<Piece>& found, const FieldNames& fields)
+{
+    std::vector<std::size_t> differing;  // indexes into the pieces
+    std::vector<std::size_t> ordinals;
+    std::size_t ordinal = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!expected[i].number)
+            continue;
+        ++ordinal;
+        if (expected[i].text != found[i].text) {
+            differing.push_back(i);
+            ordinals.push_back(ordinal);
+        }
+    }
+    if (differing.size() != 2 || expected[differing[0]].text != found[differing[1]].text
+        || expected[differing[1]].text != found[differing[0]].text)
+        return std::nullopt;
+    const std::string which = FieldName(ordinals[0], fields) + " and " + FieldName(ordinals[1], fields);
+    return LineDifference{LineDifferenceKind::Swapped,
+        which + " swapped: " + std::string(expected[differing[0]].text) + " and "
+            + std::string(expected[differing[1]].text) + " expected, in the other order",
+        which};
 }
 
 // Both lines have the same text between their numbers; which numbers
 // differ, and how.
 std::optional<LineDifference> CompareNumbers(
-    const std::vector<Piece>& expected, const std::vector<Piece>& found, double tolerance)
+    const std::vector<Piece>& expected, const std::vector<Piece>& found, double tolerance, const FieldNames& fields)
 {
     std::size_t ordinal = 0;
     std::size_t differing = 0;
@@ -124,15 +160,17 @@ std::optional<LineDifference> CompareNumbers(
         if (tolerance > 0.0 && IsDecimal(want) && IsDecimal(got) && WithinTolerance(want, got, tolerance))
             continue;
         if (differing++ == 0)
-            first = NumberDifference(ordinal, want, got);
+            first = NumberDifference(ordinal, want, got, fields);
         allInLastDigit = allInLastDigit && IsDecimal(want) && OneInTheLastDigit(want, got);
     }
     if (differing == 0)
         return std::nullopt;
+    if (auto swapped = Swapped(expected, found, fields))
+        return swapped;
     const std::string more = differing > 1 ? " (and " + std::to_string(differing - 1) + " more)" : "";
     if (allInLastDigit)
-        return LineDifference{LineDifferenceKind::LastDigit, "only the last printed digit: " + first + more};
-    return LineDifference{LineDifferenceKind::Numbers, first + more};
+        return LineDifference{LineDifferenceKind::LastDigit, "only the last printed digit: " + first + more, {}};
+    return LineDifference{LineDifferenceKind::Numbers, first + more, {}};
 }
 
 bool SameTextAroundNumbers(const std::vector<Piece>& expected, const std::vector<Piece>& found)
@@ -174,7 +212,8 @@ std::string Characters(std::size_t count)
 
 }  // namespace
 
-std::optional<LineDifference> CompareLine(std::string_view expected, std::string_view found, double tolerance)
+std::optional<LineDifference> CompareLine(
+    std::string_view expected, std::string_view found, double tolerance, const FieldNames& fields)
 {
     if (expected == found)
         return std::nullopt;
@@ -185,20 +224,20 @@ std::optional<LineDifference> CompareLine(std::string_view expected, std::string
     // numbers' text; otherwise the numbers' difference is told below.
     std::optional<LineDifference> numbers;
     if (sameText) {
-        numbers = CompareNumbers(expectedPieces, foundPieces, tolerance);
+        numbers = CompareNumbers(expectedPieces, foundPieces, tolerance, fields);
         if (!numbers.has_value() && tolerance > 0.0)
             return std::nullopt;
     }
     if (expected.starts_with(found))
         return LineDifference{LineDifferenceKind::Shorter,
-            "shorter: " + Characters(found.size()) + " instead of " + std::to_string(expected.size())};
+            "shorter: " + Characters(found.size()) + " instead of " + std::to_string(expected.size()), {}};
     if (found.starts_with(expected))
         return LineDifference{LineDifferenceKind::Longer,
-            "longer: " + Characters(found.size() - expected.size()) + " more after the expected text"};
+            "longer: " + Characters(found.size() - expected.size()) + " more after the expected text", {}};
     if (OnlyCommaForPoint(expected, found))
-        return LineDifference{LineDifferenceKind::CommaDecimalPoint, "a comma where the decimal point belongs"};
+        return LineDifference{LineDifferenceKind::CommaDecimalPoint, "a comma where the decimal point belongs", {}};
     if (sameText)
         return numbers;
     return LineDifference{LineDifferenceKind::Text,
-        "the text differs from character " + std::to_string(FirstDifferentCharacter(expected, found) + 1) + " on"};
+        "the text differs from character " + std::to_string(FirstDifferentCharacter(expected, found) + 1) + " on", {}};
 }

@@ -1,125 +1,103 @@
 #include "core/comparison/ReferenceComparison.h"
 
 #include "core/comparison/StageLineMeaning.h"
+#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Commands.h"
+#include "core/stages/Scene.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace {
 
-std::string PathIn(const std::string& directory, const char* fileName)
+// Compares one stage file once its stage has run: by its place in the
+// stages' order, what its lines hold, an upper bound of its size, and the
+// lines that form its text.
+using StageCompare = std::function<void(
+    std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)>;
+
+// No stage file's line is longer than this, whatever the scene.
+constexpr std::int64_t kLongestStageLine = 256;
+
+// What each stage file's lines hold, and how many lines it has at most,
+// in the order the stages write them.
+struct StageFileShape {
+    LineDescription lines;
+    std::int64_t (*lineCount)();
+};
+
+const std::array<StageFileShape, 4>& StageFileShapes()
 {
-    if (directory.empty() || directory.ends_with('/'))
-        return directory + fileName;
-    return directory + "/" + fileName;
+    static const std::array<StageFileShape, 4> shapes{{
+        {{OutlineLineMeaning, {"x", "y"}}, [] { return std::int64_t{g_outlineCount}; }},
+        {{IntensityLineMeaning, {"vertex", "x", "y", "intensity"}}, [] { return std::int64_t{6}; }},
+        {{OrderLineMeaning, {"x", "y", "z", "StRobu"}}, [] { return std::int64_t{g_outlineCount}; }},
+        {{SpanLineMeaning, {"pixel", "x", "y", "intensity"}}, [] { return std::int64_t{g_spanCount}; }},
+    }};
+    return shapes;
 }
 
-// Forms one stage file's text with `lines` and compares it as it forms.
-FileComparison CompareStage(const std::string& directory, double tolerance, const char* fileName,
-    const LineMeaning& meaning, StageLines lines)
+// The two drawing commands, each stage file compared as soon as its stage
+// has run and nothing plotted. Returns the refusal, if any; `compared`
+// tells how many files were.
+std::optional<SceneRefusal> RunReferenceStages(int& compared, const StageCompare& compare)
 {
-    StageFileComparison comparison(fileName, PathIn(directory, fileName), tolerance, meaning);
+    compared = 0;
+    CommandOutput output;
+    output.plot = nullptr;
+    output.writeFile = [&compared, &compare](const char*, StageLines lines) {
+        const auto stage = static_cast<std::size_t>(compared);
+        const StageFileShape& shape = StageFileShapes()[stage];
+        compare(stage, shape.lines, shape.lineCount() * kLongestStageLine, lines);
+        compared += 1;
+        return std::optional<FileError>{};
+    };
+    std::optional<SceneRefusal> refusal = ShowTriangle(output).refusal;
+    if (!refusal.has_value())
+        refusal = ShadeTriangle(output).refusal;
+    return refusal;
+}
+
+void NameFiles(ReferenceComparison& result, const std::string& folder)
+{
+    result.folder = folder;
+    for (std::size_t i = 0; i < result.files.size(); ++i) {
+        result.files[i].fileName = kStageFileNames[i];
+        result.files[i].outcome = FileComparison::Outcome::NotCompared;
+    }
+}
+
+// Runs `work(i)` for every i below `count`, spread over the machine's cores.
+void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&]() {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < threads; ++i)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool)
+        thread.join();
+}
+
+// One file compared as its text forms, without holding it.
+FileComparison CompareAsItForms(const char* fileName, const std::string& path, const ComparisonSetting& setting,
+    const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
+{
+    StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
     StageFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
-    lines(text);
+    append(text);
     text.Commit();
     return comparison.Finish();
-}
-
-// What each line of the stage files means, in the order the stages write
-// them.
-constexpr std::array<std::string (*)(std::int64_t), 4> kLineMeanings = {
-    OutlineLineMeaning, IntensityLineMeaning, OrderLineMeaning, SpanLineMeaning};
-
-std::string Lines(std::int64_t count)
-{
-    return GroupedNumber(count) + (count == 1 ? " line" : " lines");
-}
-
-// What the summary says of one file.
-std::string Verdict(const FileComparison& file)
-{
-    switch (file.outcome) {
-    case FileComparison::Outcome::Agrees:
-        return "agrees";
-    case FileComparison::Outcome::Missing:
-        return "missing";
-    case FileComparison::Outcome::Unreadable:
-        return "unreadable";
-    case FileComparison::Outcome::Differs:
-        break;
-    }
-    std::string verdict;
-    const auto add = [&verdict](const std::string& part) { verdict += (verdict.empty() ? "" : ", ") + part; };
-    if (file.differentLines > 0)
-        add(Lines(file.differentLines) + (file.differentLines == 1 ? " differs" : " differ"));
-    if (file.missingLines > 0)
-        add(Lines(file.missingLines) + " missing at the end");
-    if (file.extraLines > 0)
-        add(Lines(file.extraLines) + " extra at the end");
-    if (file.crlfLines > 0)
-        add("\"\\r\\n\" line ends");
-    if (file.lastLineUnended)
-        add("no line end at the end");
-    return verdict;
-}
-
-void WriteDifference(std::ostream& out, const DifferentLine& line)
-{
-    out << "  line " << GroupedNumber(line.line);
-    if (!line.meaning.empty())
-        out << " (" << line.meaning << ")";
-    out << ": " << line.difference.what << "\n"
-        << "    expected: " << line.expected << "\n"
-        << "    found:    " << line.found << "\n";
-}
-
-void WriteDiffering(std::ostream& out, const FileComparison& file)
-{
-    out << file.fileName << ": differs from the reference (" << Lines(file.expectedLines) << " expected)\n";
-    if (file.crlfLines > 0)
-        out << "  " << Lines(file.crlfLines) << " end in \"\\r\\n\" instead of \"\\n\", the first is line "
-            << GroupedNumber(file.firstCrlfLine) << "; the lines are compared without the \"\\r\"\n";
-    if (file.differentLines > 0)
-        out << "  " << Lines(file.differentLines) << (file.differentLines == 1 ? " differs" : " differ")
-            << (file.differentLines > static_cast<std::int64_t>(file.shown.size())
-                       ? ", the first " + std::to_string(file.shown.size()) + " of them:"
-                       : ":")
-            << "\n";
-    for (const DifferentLine& line : file.shown)
-        WriteDifference(out, line);
-    if (file.missingLines > 0) {
-        out << "  " << Lines(file.missingLines) << " missing at the end: the file ends after line "
-            << GroupedNumber(file.expectedLines - file.missingLines);
-        if (!file.firstMissingMeaning.empty())
-            out << "; the first missing line is " << file.firstMissingMeaning;
-        out << "\n";
-    }
-    if (file.extraLines > 0)
-        out << "  " << Lines(file.extraLines) << " more than expected at the end, the first: "
-            << file.firstExtraLine << "\n";
-    if (file.lastLineUnended)
-        out << "  the last line has no line end\n";
-}
-
-void WriteFile(std::ostream& out, const FileComparison& file)
-{
-    switch (file.outcome) {
-    case FileComparison::Outcome::Agrees:
-        out << file.fileName << ": agrees (" << Lines(file.expectedLines) << ")\n";
-        break;
-    case FileComparison::Outcome::Missing:
-        out << file.fileName << ": missing\n";
-        break;
-    case FileComparison::Outcome::Unreadable:
-        out << file.fileName << ": cannot be read: " << file.unreadableReason << "\n";
-        break;
-    case FileComparison::Outcome::Differs:
-        WriteDiffering(out, file);
-        break;
-    }
 }
 
 }  // namespace
@@ -131,48 +109,72 @@ bool ReferenceComparison::AllAgree() const
             [](const FileComparison& file) { return file.outcome == FileComparison::Outcome::Agrees; });
 }
 
+bool ReferenceComparison::AgreesSettingFormatAside() const
+{
+    return !refusal.has_value() && compared == static_cast<int>(files.size())
+        && std::all_of(files.begin(), files.end(), [](const FileComparison& file) {
+               return file.outcome == FileComparison::Outcome::Agrees
+                   || file.outcome == FileComparison::Outcome::FormatOnly;
+           });
+}
+
 ReferenceComparison CompareWithReference(const std::string& directory, double tolerance)
 {
-    ReferenceComparison result;
-    for (std::size_t i = 0; i < result.files.size(); ++i)
-        result.files[i].fileName = kStageFileNames[i];
+    ComparisonSetting setting;
+    setting.tolerance = tolerance;
+    return CompareWithReference(directory, setting);
+}
 
-    // Each stage's file goes to the comparison with the student's file of
-    // that name; nothing is plotted.
-    CommandOutput output;
-    output.plot = nullptr;
-    output.writeFile = [&result, &directory, tolerance](const char* fileName, StageLines lines) {
-        const auto stage = static_cast<std::size_t>(result.compared);
-        result.files[stage] = CompareStage(directory, tolerance, fileName, kLineMeanings[stage], lines);
-        result.compared += 1;
-        return std::optional<FileError>{};
-    };
-    result.refusal = ShowTriangle(output).refusal;
-    if (!result.refusal.has_value())
-        result.refusal = ShadeTriangle(output).refusal;
+ReferenceComparison CompareWithReference(const std::string& directory, const ComparisonSetting& setting)
+{
+    ReferenceComparison result;
+    NameFiles(result, directory);
+    result.refusal = RunReferenceStages(result.compared,
+        [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
+            const char* fileName = kStageFileNames[index];
+            result.files[index] =
+                CompareAsItForms(fileName, PathIn(directory, fileName), setting, lines, expectedAtMost, append);
+        });
     return result;
 }
 
-void WriteComparisonReport(std::ostream& out, const ReferenceComparison& comparison)
+std::vector<ReferenceComparison> CompareFoldersWithReference(
+    const std::vector<SubmissionFiles>& folders, const ComparisonSetting& setting)
 {
-    for (int i = 0; i < comparison.compared; ++i)
-        WriteFile(out, comparison.files[static_cast<std::size_t>(i)]);
-    if (comparison.refusal.has_value())
-        out << comparison.refusal->message << " No reference was made for the files after it.\n";
-    out << ComparisonSummary(comparison) << "\n";
-}
-
-std::string ComparisonSummary(const ReferenceComparison& comparison)
-{
-    int agreeing = 0;
-    std::string details;
-    for (int i = 0; i < comparison.compared; ++i) {
-        const FileComparison& file = comparison.files[static_cast<std::size_t>(i)];
-        if (file.outcome == FileComparison::Outcome::Agrees)
-            ++agreeing;
-        details += "; " + file.fileName + ": " + Verdict(file);
+    std::vector<ReferenceComparison> results(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        NameFiles(results[i], folders[i].folder);
+    int compared = 0;
+    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared,
+        [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
+            // One folder is compared as the text forms, in the memory of a
+            // few buffers, however large the scene.
+            if (folders.size() == 1) {
+                if (folders[0].readable) {
+                    results[0].files[index] = CompareAsItForms(
+                        kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
+                    results[0].files[index].foundAs = folders[0].foundAs[index];
+                }
+                return;
+            }
+            std::string reference;
+            StageFile text([&reference](std::string_view piece) { reference += piece; });
+            append(text);
+            text.Commit();
+            OnEveryCore(folders.size(), [&](std::size_t folder) {
+                if (!folders[folder].readable)
+                    return;
+                StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
+                    static_cast<std::int64_t>(reference.size()));
+                comparison.Expect(reference);
+                FileComparison& file = results[folder].files[index];
+                file = comparison.Finish();
+                file.foundAs = folders[folder].foundAs[index];
+            });
+        });
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        results[i].refusal = refusal;
+        results[i].compared = folders[i].readable ? compared : 0;
     }
-    for (std::size_t i = static_cast<std::size_t>(comparison.compared); i < comparison.files.size(); ++i)
-        details += "; " + comparison.files[i].fileName + ": not compared";
-    return "Summary: " + std::to_string(agreeing) + " of 4 stage files agree" + details;
+    return results;
 }

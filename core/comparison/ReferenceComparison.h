@@ -12,6 +12,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+struct SubmissionFiles;
 
 struct ReferenceComparison {
     // The scene needs more work than the program allows; no file was
@@ -19,16 +22,28 @@ struct ReferenceComparison {
     std::optional<SceneRefusal> refusal;
     std::array<FileComparison, 4> files;  // in the order the stages write them
     int compared = 0;                     // how many of them were compared
+    std::string folder;                   // where the files were read, for "FILE:LINE:" references
 
     bool AllAgree() const;
+    // Every file agrees, or differs only in its format.
+    bool AgreesSettingFormatAside() const;
 };
 
 // Leaves the scene tables as the two commands would leave them.
 ReferenceComparison CompareWithReference(const std::string& directory, double tolerance);
+ReferenceComparison CompareWithReference(const std::string& directory, const ComparisonSetting& setting);
+
+// Several students' files against one reference, formed once: each stage
+// file's text is held while the folders are compared with it side by side
+// on the machine's cores. The results are in the order of `folders`.
+std::vector<ReferenceComparison> CompareFoldersWithReference(
+    const std::vector<SubmissionFiles>& folders, const ComparisonSetting& setting);
 
 // The report: one paragraph per file, then the one-line summary that a
 // grading script can keep, always last.
 void WriteComparisonReport(std::ostream& out, const ReferenceComparison& comparison);
+// The paragraphs alone.
+void WriteFileParagraphs(std::ostream& out, const ReferenceComparison& comparison);
 
 // "Summary: 3 of 4 stage files agree; test.out: 2 lines differ"
 std::string ComparisonSummary(const ReferenceComparison& comparison);

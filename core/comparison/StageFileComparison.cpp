@@ -1,7 +1,11 @@
 #include "core/comparison/StageFileComparison.h"
 
-#include "core/text/MessageText.h"
+#include "core/comparison/FormatDifference.h"
+#include "core/comparison/FoundFileReader.h"
+#include "core/comparison/PixelSetFingerprint.h"
+#include "core/files/StageFileNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,131 +15,53 @@
 
 namespace {
 
-// Large enough that the system is asked a few dozen times for a file of
-// tens of megabytes, as the stage files are written.
-constexpr std::size_t kReadBufferSize = std::size_t{1} << 20;
+// How far an inserted or a dropped run of lines is looked for, and how
+// many lines after it must then agree for the files to count as met again.
+constexpr std::size_t kLongestShift = 8;
+constexpr std::size_t kLinesToAgree = 3;
+constexpr std::size_t kLookAhead = kLongestShift + kLinesToAgree;
 
-// A line for the report: quoted and escaped as every value in a message,
-// cut at kShownValueLength bytes.
-std::string Shown(std::string_view line)
+// A student's file may be longer than the reference by its format (blanks,
+// "\r\n", numbers printed longer), but not by twice as much and more.
+constexpr std::int64_t kReadSlack = std::int64_t{1} << 20;
+
+std::int64_t ReadLimit(std::int64_t expectedBytes)
 {
-    return QuotedForMessage(line);
+    if (expectedBytes > (INT64_MAX - kReadSlack) / 2)
+        return INT64_MAX;
+    return 2 * expectedBytes + kReadSlack;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Kept(std::string_view line)
+{
+    return std::string(line.substr(0, kShownLineLength));
 }
 
 }  // namespace
 
-// The found file, a line at a time. A line longer than the buffer is kept
-// only as far as the buffer reaches; the rest of it is skipped.
-class FoundFileReader {
-public:
-    explicit FoundFileReader(int descriptor)
-        : m_descriptor(descriptor)
-        , m_buffer(new char[kReadBufferSize])
-    {
-    }
-
-    ~FoundFileReader() { close(m_descriptor); }
-
-    FoundFileReader(const FoundFileReader&) = delete;
-    FoundFileReader& operator=(const FoundFileReader&) = delete;
-
-    struct Line {
-        std::string_view text;  // without the "\n"
-        bool ended = true;      // a "\n" followed it
-    };
-
-    // The next line, valid until the next call; nothing at the end of the file.
-    std::optional<Line> Next()
-    {
-        for (;;) {
-            if (const char* newline = Find()) {
-                const Line line{std::string_view(m_start, static_cast<std::size_t>(newline - m_start)), true};
-                m_start = newline + 1;
-                return line;
-            }
-            if (m_start == m_buffer.get() && m_end == m_buffer.get() + kReadBufferSize) {
-                // A line as long as the whole buffer: keep it so, drop the rest.
-                const Line line{std::string_view(m_start, kReadBufferSize), true};
-                SkipRestOfLine();
-                return line;
-            }
-            if (!Fill()) {
-                if (m_start == m_end)
-                    return std::nullopt;
-                const Line line{std::string_view(m_start, static_cast<std::size_t>(m_end - m_start)), false};
-                m_start = m_end;
-                return line;
-            }
-        }
-    }
-
-    // Why reading stopped early, or an empty text.
-    const std::string& Error() const { return m_error; }
-
-private:
-    const char* Find() const
-    {
-        return static_cast<const char*>(std::memchr(m_start, '\n', static_cast<std::size_t>(m_end - m_start)));
-    }
-
-    // Moves what is left to the front and reads more after it; false at the
-    // end of the file or on an error.
-    bool Fill()
-    {
-        const auto left = static_cast<std::size_t>(m_end - m_start);
-        std::memmove(m_buffer.get(), m_start, left);
-        m_start = m_buffer.get();
-        m_end = m_buffer.get() + left;
-        if (m_atEnd)
-            return false;
-        ssize_t got = 0;
-        do {
-            got = read(m_descriptor, m_end, kReadBufferSize - left);
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0) {
-            m_atEnd = true;
-            if (got < 0)
-                m_error = std::strerror(errno);
-            return false;
-        }
-        m_end += got;
-        return true;
-    }
-
-    void SkipRestOfLine()
-    {
-        m_start = m_end;
-        for (;;) {
-            if (const char* newline = Find()) {
-                m_start = newline + 1;
-                return;
-            }
-            m_start = m_end;
-            if (!Fill())
-                return;
-        }
-    }
-
-    int m_descriptor;
-    std::unique_ptr<char[]> m_buffer;
-    const char* m_start = m_buffer.get();
-    char* m_end = m_buffer.get();
-    bool m_atEnd = false;
-    std::string m_error;
-};
-
-StageFileComparison::StageFileComparison(
-    std::string fileName, const std::string& path, double tolerance, LineMeaning meaning)
-    : m_tolerance(tolerance)
-    , m_meaning(std::move(meaning))
+StageFileComparison::StageFileComparison(std::string fileName, const std::string& path,
+    const ComparisonSetting& setting, LineDescription lines, std::int64_t expectedAtMost)
+    : m_setting(setting)
+    , m_lines(std::move(lines))
 {
     m_result.fileName = std::move(fileName);
     // Without blocking, so that a named pipe in the file's place cannot
-    // hold the comparison up; it is refused below as not a plain file.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // hold the comparison up; it is refused below as not a plain file. A
+    // symbolic link is not followed: it could point at any file the
+    // teacher may read, and the report would quote it to the student.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (descriptor < 0) {
-        m_result.outcome = errno == ENOENT ? FileComparison::Outcome::Missing : FileComparison::Outcome::Unreadable;
-        m_result.unreadableReason = std::strerror(errno);
+        const int error = errno;
+        struct stat link {};
+        if (error == ELOOP && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            m_result.outcome = FileComparison::Outcome::SymbolicLink;
+            m_result.unreadableReason = "a symbolic link, not the file itself";
+            return;
+        }
+        m_result.outcome = error == ENOENT ? FileComparison::Outcome::Missing : FileComparison::Outcome::Unreadable;
+        m_result.unreadableReason = std::strerror(error);
         return;
     }
     struct stat status {};
@@ -143,6 +69,12 @@ StageFileComparison::StageFileComparison(
         close(descriptor);
         m_result.outcome = FileComparison::Outcome::Unreadable;
         m_result.unreadableReason = "not a plain file";
+        return;
+    }
+    m_result.fileSize = status.st_size;
+    if (status.st_size > ReadLimit(expectedAtMost)) {
+        close(descriptor);
+        m_result.readInFull = false;
         return;
     }
     m_found = std::make_unique<FoundFileReader>(descriptor);
@@ -159,85 +91,391 @@ void StageFileComparison::Expect(std::string_view text)
             return;
         }
         m_partialLine += text.substr(0, newline);
-        CompareExpectedLine(m_partialLine);
+        OnExpectedLine(m_partialLine);
         m_partialLine.clear();
         text.remove_prefix(newline + 1);
     }
     while (!text.empty()) {
+        if (const std::size_t taken = CompareInBulk(text)) {
+            text.remove_prefix(taken);
+            continue;
+        }
         const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
         if (newline == nullptr) {
             m_partialLine = text;
             return;
         }
         const auto length = static_cast<std::size_t>(newline - text.data());
-        CompareExpectedLine(text.substr(0, length));
+        OnExpectedLine(text.substr(0, length));
         text.remove_prefix(length + 1);
     }
 }
 
-void StageFileComparison::CompareExpectedLine(std::string_view expected)
+// While the files agree, whole runs of lines are compared as bytes, as
+// many as the piece and the reader's buffer hold, without cutting them into
+// lines: the common case of a student's file that is right.
+std::size_t StageFileComparison::CompareInBulk(std::string_view text)
 {
-    const std::int64_t line = ++m_result.expectedLines;
-    if (!m_found)
-        return;
-    const std::optional<FoundFileReader::Line> found =
-        m_result.missingLines > 0 ? std::nullopt : m_found->Next();
-    if (!found.has_value()) {
-        if (m_result.missingLines++ == 0)
-            m_result.firstMissingMeaning = m_meaning(line);
-        return;
-    }
-    std::string_view text = found->text;
-    if (text.ends_with('\r') && !expected.ends_with('\r')) {
-        if (m_result.crlfLines++ == 0)
-            m_result.firstCrlfLine = line;
-        text.remove_suffix(1);
-    }
-    if (text == expected) {
-        // The same text without its line end differs all the same.
-        if (!found->ended)
-            m_result.lastLineUnended = true;
-        return;
-    }
-    // Without a tolerance any other byte is a difference; only the lines
-    // shown need to be told apart.
-    if (m_tolerance == 0.0 && m_result.differentLines >= static_cast<std::int64_t>(kShownDifferences)) {
-        ++m_result.differentLines;
-        return;
-    }
-    if (auto difference = CompareLine(expected, text, m_tolerance))
-        NoteDifference(expected, text, std::move(*difference));
-    else if (!found->ended)
-        m_result.lastLineUnended = true;
+    if (!m_found || m_foundEnded || m_foundPulled == 0 || !m_expected.empty() || !m_foundAhead.empty())
+        return 0;
+    m_found->SetLimit(ReadLimit(m_expectedBytes + static_cast<std::int64_t>(text.size())));
+    const std::string_view found = m_found->Buffered(text.size());
+    const std::size_t length = std::min(found.size(), text.size());
+    const std::size_t same = static_cast<std::size_t>(
+        std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), found.begin()).first
+        - text.begin());
+    const void* lastNewline = same == 0 ? nullptr : memrchr(text.data(), '\n', same);
+    if (lastNewline == nullptr)
+        return 0;
+    const auto taken = static_cast<std::size_t>(static_cast<const char*>(lastNewline) - text.data()) + 1;
+    const auto lines = static_cast<std::int64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(taken), '\n'));
+    m_found->Consume(taken);
+    m_result.expectedLines += lines;
+    m_expectedBytes += static_cast<std::int64_t>(taken);
+    m_expectedDone += lines;
+    m_foundDone += lines;
+    m_foundPulled += lines;
+    return taken;
 }
 
-void StageFileComparison::NoteDifference(std::string_view expected, std::string_view found, LineDifference difference)
+void StageFileComparison::OnExpectedLine(std::string_view expected)
 {
-    const std::int64_t line = m_result.expectedLines;
-    if (m_result.differentLines++ < static_cast<std::int64_t>(kShownDifferences))
-        m_result.shown.push_back({line, m_meaning(line), Shown(expected), Shown(found), std::move(difference)});
+    ++m_result.expectedLines;
+    m_expectedBytes += static_cast<std::int64_t>(expected.size()) + 1;
+    if (!m_found)
+        return;
+    if (!m_expected.empty()) {
+        m_expected.push_back({std::string(expected), true});
+        Align(false);
+        return;
+    }
+    if (m_foundAhead.empty()) {
+        // The common case, lines that agree, without a copy of either.
+        if (m_foundEnded) {
+            NoteMissingAtEnd(expected);
+            return;
+        }
+        m_found->SetLimit(ReadLimit(m_expectedBytes));
+        const std::optional<FoundFileReader::Line> found = m_found->Next();
+        if (!found.has_value()) {
+            m_foundEnded = true;
+            NoteMissingAtEnd(expected);
+            return;
+        }
+        ++m_foundPulled;
+        const std::string_view text = Cleaned(found->text);
+        if (text == expected) {
+            ++m_expectedDone;
+            ++m_foundDone;
+            if (!found->ended)
+                m_result.lastLineUnended = true;
+            return;
+        }
+        m_foundAhead.push_back({std::string(text), found->ended});
+    }
+    m_expected.push_back({std::string(expected), true});
+    Align(false);
+}
+
+// A found line without what the comparison sets aside and counts apart:
+// a byte-order mark before the first line, a "\r" before the line end.
+std::string_view StageFileComparison::Cleaned(std::string_view text)
+{
+    if (m_foundPulled == 1 && text.starts_with(kByteOrderMark)) {
+        m_result.byteOrderMark = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    if (text.ends_with('\r')) {
+        if (m_result.crlfLines++ == 0)
+            m_result.firstCrlfLine = m_foundPulled;
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool StageFileComparison::PullFound()
+{
+    if (m_foundEnded)
+        return false;
+    m_found->SetLimit(ReadLimit(m_expectedBytes));
+    const std::optional<FoundFileReader::Line> found = m_found->Next();
+    if (!found.has_value()) {
+        m_foundEnded = true;
+        return false;
+    }
+    ++m_foundPulled;
+    m_foundAhead.push_back({std::string(Cleaned(found->text)), found->ended});
+    return true;
+}
+
+bool StageFileComparison::Matches(std::string_view expected, std::string_view found) const
+{
+    return expected == found
+        || (m_setting.tolerance > 0.0 && !CompareLine(expected, found, m_setting.tolerance).has_value())
+        || FormatOnlyDifference(expected, found, m_setting.tolerance).has_value();
+}
+
+namespace {
+
+// The same but for blanks and tabs: quick enough to try every shift with.
+bool SameButForBlanks(std::string_view a, std::string_view b)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        while (i < a.size() && blank(a[i]))
+            ++i;
+        while (j < b.size() && blank(b[j]))
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i++] != b[j++])
+            return false;
+    }
+}
+
+}  // namespace
+
+// Where the two files meet again after the front lines: `true, k` when the
+// student's file has k lines more before they do, `false, k` when it lacks
+// k of the reference's lines.
+std::optional<std::pair<bool, std::size_t>> StageFileComparison::FindShift() const
+{
+    const auto meets = [this](const std::deque<KeptLine>& longer, const std::deque<KeptLine>& other,
+                           std::size_t shift, bool longerIsFound) {
+        std::size_t agreeing = 0;
+        for (; agreeing < kLinesToAgree && shift + agreeing < longer.size() && agreeing < other.size(); ++agreeing) {
+            const std::string& a = longer[shift + agreeing].text;
+            const std::string& b = other[agreeing].text;
+            if (!SameButForBlanks(a, b) && !(m_setting.tolerance > 0.0 && Matches(a, b)))
+                return false;
+        }
+        // Near the end of a file fewer lines are left to agree.
+        const bool atAnEnd = shift + agreeing == longer.size() || agreeing == other.size();
+        return agreeing == kLinesToAgree || (agreeing > 0 && atAnEnd && (m_foundEnded || longerIsFound));
+    };
+    for (std::size_t shift = 1; shift <= kLongestShift; ++shift) {
+        if (meets(m_foundAhead, m_expected, shift, true))
+            return std::pair{true, shift};
+        if (meets(m_expected, m_foundAhead, shift, false))
+            return std::pair{false, shift};
+    }
+    return std::nullopt;
+}
+
+void StageFileComparison::Align(bool finishing)
+{
+    while (!m_expected.empty()) {
+        if (m_foundAhead.empty() && !PullFound()) {
+            for (const KeptLine& expected : m_expected)
+                NoteMissingAtEnd(expected.text);
+            m_expected.clear();
+            return;
+        }
+        const KeptLine& front = m_foundAhead.front();
+        if (!Matches(m_expected.front().text, front.text)) {
+            if (!finishing && m_expected.size() < kLookAhead)
+                return;
+            while (m_foundAhead.size() < kLookAhead && PullFound()) {
+            }
+            if (const auto shift = FindShift()) {
+                for (std::size_t i = 0; i < shift->second; ++i) {
+                    if (shift->first) {
+                        NoteInserted(m_foundAhead.front().text);
+                        m_foundAhead.pop_front();
+                    } else {
+                        NoteDropped(m_expected.front().text);
+                        m_expected.pop_front();
+                    }
+                }
+                continue;
+            }
+        }
+        ComparePair(m_expected.front().text, m_foundAhead.front().text, m_foundAhead.front().ended);
+        m_expected.pop_front();
+        m_foundAhead.pop_front();
+    }
+}
+
+void StageFileComparison::StartFingerprint()
+{
+    if (!m_fingerprint)
+        m_fingerprint = std::make_unique<PixelSetFingerprint>(m_result.fileName == kSpanFileName);
+}
+
+bool StageFileComparison::ComparePair(std::string_view expected, std::string_view found, bool ended)
+{
+    ++m_expectedDone;
+    ++m_foundDone;
+    std::optional<LineDifference> difference;
+    if (expected != found)
+        difference = CompareLine(expected, found, m_setting.tolerance, m_lines.fields);
+    if (difference.has_value())
+        StartFingerprint();
+    // Lines that agree add the same to both sides and are left out.
+    if (m_fingerprint && expected != found) {
+        m_fingerprint->AddExpected(expected);
+        m_fingerprint->AddFound(found);
+    }
+    if (!difference.has_value()) {
+        if (!ended)
+            m_result.lastLineUnended = true;
+        return true;
+    }
+    ++m_result.differentLines;
+    NoteFirstDifference(m_foundDone);
+    if (const std::optional<unsigned> kinds = FormatOnlyDifference(expected, found, m_setting.tolerance)) {
+        ++m_result.formatOnlyLines;
+        for (int kind = 0; kind < kFormatKindCount; ++kind) {
+            if ((*kinds & (1u << kind)) == 0)
+                continue;
+            if (m_formatLines[static_cast<std::size_t>(kind)]++ == 0)
+                m_firstFormatLine[static_cast<std::size_t>(kind)] = m_foundDone;
+        }
+        if (!m_result.formatExample.has_value())
+            m_result.formatExample = DifferentLine{DifferentLine::Kind::Differs, m_expectedDone, m_foundDone,
+                m_lines.meaning(m_expectedDone), Kept(expected), Kept(found),
+                static_cast<std::int64_t>(expected.size()), static_cast<std::int64_t>(found.size()),
+                std::move(*difference)};
+        return true;
+    }
+    NoteDifferent(expected, found, std::move(*difference));
+    return false;
+}
+
+void StageFileComparison::NoteDifferent(std::string_view expected, std::string_view found, LineDifference difference)
+{
+    if (difference.kind == LineDifferenceKind::Swapped && (m_swappedLines == 0 || m_swappedWhat == difference.swapped)) {
+        ++m_swappedLines;
+        m_swappedWhat = difference.swapped;
+    }
+    if (m_result.shown.size() < m_setting.shownDifferences)
+        m_result.shown.push_back({DifferentLine::Kind::Differs, m_expectedDone, m_foundDone,
+            m_lines.meaning(m_expectedDone), Kept(expected), Kept(found), static_cast<std::int64_t>(expected.size()),
+            static_cast<std::int64_t>(found.size()), std::move(difference)});
+}
+
+void StageFileComparison::NoteInserted(std::string_view found)
+{
+    ++m_foundDone;
+    ++m_result.insertedLines;
+    NoteFirstDifference(m_foundDone);
+    StartFingerprint();
+    m_fingerprint->AddFound(found);
+    if (m_result.shown.size() < m_setting.shownDifferences)
+        m_result.shown.push_back({DifferentLine::Kind::Extra, m_expectedDone, m_foundDone, {}, {}, Kept(found), 0,
+            static_cast<std::int64_t>(found.size()),
+            {LineDifferenceKind::Text, "a line the reference does not have; the lines after it agree again", {}}});
+}
+
+void StageFileComparison::NoteDropped(std::string_view expected)
+{
+    ++m_expectedDone;
+    ++m_result.droppedLines;
+    NoteFirstDifference(m_foundDone + 1);
+    StartFingerprint();
+    m_fingerprint->AddExpected(expected);
+    if (m_result.shown.size() < m_setting.shownDifferences)
+        m_result.shown.push_back({DifferentLine::Kind::Missing, m_expectedDone, m_foundDone + 1,
+            m_lines.meaning(m_expectedDone), Kept(expected), {}, static_cast<std::int64_t>(expected.size()), 0,
+            {LineDifferenceKind::Text, "missing from the file; the lines after it agree again", {}}});
+}
+
+void StageFileComparison::NoteMissingAtEnd(std::string_view expected)
+{
+    ++m_expectedDone;
+    if (m_result.missingLines++ == 0) {
+        m_result.firstMissingMeaning = m_lines.meaning(m_expectedDone);
+        NoteFirstDifference(m_foundDone + 1);
+    }
+    if (m_fingerprint)
+        m_fingerprint->AddExpected(expected);
+}
+
+void StageFileComparison::NoteExtraAtEnd(std::string_view found)
+{
+    ++m_foundDone;
+    if (m_result.extraLines++ == 0) {
+        m_result.firstExtraLine = Kept(found);
+        m_result.firstExtraLength = static_cast<std::int64_t>(found.size());
+        NoteFirstDifference(m_foundDone);
+    }
+    if (m_fingerprint)
+        m_fingerprint->AddFound(found);
+}
+
+void StageFileComparison::NoteFirstDifference(std::int64_t foundLine)
+{
+    if (m_result.firstDifferentLine == 0)
+        m_result.firstDifferentLine = foundLine;
 }
 
 FileComparison StageFileComparison::Finish()
 {
     if (!m_partialLine.empty()) {
         // The stages end every line; this only keeps a cut piece from being lost.
-        CompareExpectedLine(m_partialLine);
+        OnExpectedLine(m_partialLine);
         m_partialLine.clear();
     }
-    if (!m_found)
+    if (!m_found) {
+        if (!m_result.readInFull)
+            m_result.outcome = FileComparison::Outcome::Differs;
         return m_result;
-    while (const auto extra = m_result.missingLines > 0 ? std::nullopt : m_found->Next()) {
-        if (m_result.extraLines++ == 0)
-            m_result.firstExtraLine = Shown(extra->text);
     }
+    Align(true);
+    for (const KeptLine& extra : m_foundAhead)
+        NoteExtraAtEnd(extra.text);
+    m_foundAhead.clear();
+    while (!m_foundEnded) {
+        m_found->SetLimit(ReadLimit(m_expectedBytes));
+        const std::optional<FoundFileReader::Line> extra = m_found->Next();
+        if (!extra.has_value())
+            break;
+        ++m_foundPulled;
+        NoteExtraAtEnd(Cleaned(extra->text));
+    }
+    m_result.bytesRead = m_found->BytesRead();
+    m_result.readInFull = !m_found->StoppedAtLimit();
     if (!m_found->Error().empty()) {
         m_result.outcome = FileComparison::Outcome::Unreadable;
         m_result.unreadableReason = m_found->Error();
         return m_result;
     }
-    const bool same = m_result.differentLines == 0 && m_result.crlfLines == 0 && m_result.extraLines == 0
-        && m_result.missingLines == 0 && !m_result.lastLineUnended;
-    m_result.outcome = same ? FileComparison::Outcome::Agrees : FileComparison::Outcome::Differs;
+    Judge();
     return m_result;
+}
+
+void StageFileComparison::SummariseFormat()
+{
+    if (m_result.byteOrderMark)
+        m_result.formatDifferences.push_back("the file starts with a byte-order mark");
+    for (int kind = 0; kind < kFormatKindCount; ++kind) {
+        const auto at = static_cast<std::size_t>(kind);
+        if (m_formatLines[at] > 0)
+            m_result.formatDifferences.push_back(FormatSentence(
+                static_cast<FormatKind>(1u << kind), m_formatLines[at], m_result.expectedLines, m_firstFormatLine[at]));
+    }
+}
+
+void StageFileComparison::Judge()
+{
+    SummariseFormat();
+    const std::int64_t realDifferences = m_result.differentLines - m_result.formatOnlyLines;
+    const bool differs = realDifferences > 0 || m_result.insertedLines > 0 || m_result.droppedLines > 0
+        || m_result.extraLines > 0 || m_result.missingLines > 0 || !m_result.readInFull;
+    const bool formatDiffers = m_result.formatOnlyLines > 0 || m_result.crlfLines > 0 || m_result.byteOrderMark
+        || m_result.lastLineUnended;
+    if (differs)
+        m_result.outcome = FileComparison::Outcome::Differs;
+    else
+        m_result.outcome = formatDiffers ? FileComparison::Outcome::FormatOnly : FileComparison::Outcome::Agrees;
+    if (!differs)
+        return;
+    if (m_swappedLines > 0 && m_swappedLines == realDifferences && m_result.insertedLines == 0
+        && m_result.droppedLines == 0)
+        m_result.wholeFile = m_swappedWhat + " swapped in every line that differs";
+    else if (m_fingerprint && m_fingerprint->Same() && m_result.readInFull)
+        m_result.wholeFile = m_result.fileName == kSpanFileName ? "the same pixels in another order"
+                                                                : "the same lines in another order";
 }

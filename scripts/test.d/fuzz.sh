@@ -18,6 +18,7 @@ cmake --build "$build" -j "$(nproc)"
 targets=(
     "core_fuzzer corpus 256"
     "scene_fuzzer scene-corpus 4096"
+    "comparison_fuzzer corpus-comparison 65536"
 )
 total_seconds=60
 seconds=$((total_seconds / ${#targets[@]}))
@@ -27,6 +28,9 @@ trap 'rm -rf "$scratch"' EXIT
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 
+# Runs one target for SECONDS over a copy of its seeds (the fuzzer adds what
+# it finds to the corpus it is given; the checked-in seeds stay as they
+# are), in a working directory of its own: NAME CORPUS SECONDS MAX_LEN.
 # The largest scene the work bounds accept needs about 1.2 GB and a few
 # seconds here; the limits leave room for it and catch anything beyond.
 # Slow inputs get less of the fuzzer's attention than quick ones.

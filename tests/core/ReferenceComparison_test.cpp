@@ -1,6 +1,7 @@
 // A student's four stage files against the reference formed in memory: each
 // kind of difference on a small change to the built-in scene's files, what
 // each line means, and that the check writes nothing.
+#include "core/comparison/FoundFileReader.h"
 #include "core/comparison/ReferenceComparison.h"
 #include "core/stages/Commands.h"
 #include "tests/core/StageTest.h"
@@ -68,12 +69,12 @@ const ChangeCase kChangeCases[] = {
         "Summary: 4 of 4 stage files agree"},
     {"WrongNumberInTheOrdering", "test.out",
         [](const std::string& text) { return WithLine(text, 16, " x = 293, y = 108, z = 0, StRobu = 1 "); }, 0.0,
-        "  line 16 (the left point of row 108): number 1 differs: 292 expected, 293 found\n"
+        "  test.out:16: line 16 (the left point of row 108): x differs: 292 expected, 293 found\n"
         "    expected: \" x = 292, y = 108, z = 0, StRobu = 1 \"\n"
         "    found:    \" x = 293, y = 108, z = 0, StRobu = 1 \"\n",
         "test.out: 1 line differs"},
     {"WrongOutlinePoint", "Tintrax.out", [](const std::string& text) { return WithLine(text, 17, "284, 117 "); },
-        0.0, "line 17 (outline point 17, on edge 1, row 116): number 2 differs: 116 expected, 117 found",
+        0.0, "Tintrax.out:17: line 17 (outline point 17, on edge 1, row 116): y differs: 116 expected, 117 found",
         "Tintrax.out: 1 line differs"},
     {"ShorterLine", "Tintrax.out", [](const std::string& text) { return WithLine(text, 1, "300, 100"); }, 0.0,
         "line 1 (outline point 1, on edge 1, row 100): shorter: 8 characters instead of 9", "Tintrax.out: 1 line differs"},
@@ -85,7 +86,7 @@ const ChangeCase kChangeCases[] = {
         "koncni.out: 1 line differs"},
     {"LastPrintedDigit", "koncni.out",
         [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 0.302058   "); }, 0.0,
-        "line 1 (span pixel 1 at x 299, y 101): only the last printed digit: number 4 differs: 0.302057 expected, "
+        "koncni.out:1: line 1 (span pixel 1 at x 299, y 101): only the last printed digit: intensity differs: 0.302057 expected, "
         "0.302058 found",
         "koncni.out: 1 line differs"},
     {"WithinTheTolerance", "koncni.out",
@@ -96,11 +97,11 @@ const ChangeCase kChangeCases[] = {
         "\"\\r\"\n",
         "int1.out: \"\\r\\n\" line ends"},
     {"MissingLinesAtTheEnd", "test.out", [](const std::string& text) { return WithoutLastLines(text, 3); }, 0.0,
-        "  3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
+        "  test.out:298: 3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
         "249\n",
         "test.out: 3 lines missing at the end"},
     {"ExtraLinesAtTheEnd", "Tintrax.out", [](const std::string& text) { return text + "0, 250 \n0, 0 \n"; }, 0.0,
-        "  2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
+        "  Tintrax.out:304: 2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
     {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); }, 0.0,
         "  the last line has no line end\n", "test.out: no line end at the end"},
     {"TabsAsBlanks", "koncni.out",
@@ -108,17 +109,20 @@ const ChangeCase kChangeCases[] = {
         "    expected: \" \\t 2 \\t 301 \\t  101 \\t 0.297337   \"\n", "koncni.out: 1 line differs"},
 };
 
-class ChangedFileCases : public testing::TestWithParam<ChangeCase> {
+// The built-in scene, in a folder of its own.
+class BuiltInScene : public testing::Test {
 protected:
-    ChangedFileCases()
+    BuiltInScene()
     {
         ResetScene();
         StoreBuiltInInput();
     }
-    ~ChangedFileCases() override { ResetScene(); }
+    ~BuiltInScene() override { ResetScene(); }
 
     TemporaryWorkingDirectory m_directory;
 };
+
+class ChangedFileCases : public BuiltInScene, public testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangedFileCases, AreNamedInTheReportAndItsSummary)
 {
@@ -206,6 +210,241 @@ TEST_F(ReferenceComparisonTest, ASceneBeyondTheWorkBoundIsRefusedBeforeAnyFile)
     EXPECT_EQ(comparison.compared, 0);
     EXPECT_FALSE(comparison.AllAgree());
     EXPECT_NE(LastLine(Report(comparison)).find("Tintrax.out: not compared"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string InsertedLine(std::string text, int before, const std::string& line)
+{
+    std::size_t at = 0;
+    for (int i = 1; i < before; ++i)
+        at = text.find('\n', at) + 1;
+    return text.insert(at, line + "\n");
+}
+
+std::string DroppedLine(std::string text, int number)
+{
+    std::size_t at = 0;
+    for (int i = 1; i < number; ++i)
+        at = text.find('\n', at) + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+}
+
+std::string EveryLine(const std::string& text, const std::function<std::string(const std::string&)>& change)
+{
+    std::string changed;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        changed += change(text.substr(start, end - start)) + "\n";
+        start = end + 1;
+    }
+    return changed;
+}
+
+std::size_t FileIndex(const std::string& name)
+{
+    const std::string names[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
+    return static_cast<std::size_t>(std::find(std::begin(names), std::end(names), name) - std::begin(names));
+}
+
+struct LineShiftCase {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string&)> change;
+    std::int64_t inserted, dropped, differing, firstLine;
+    const char* reportHolds;
+};
+
+const LineShiftCase kLineShiftCases[] = {
+    {"AHeaderLine", "koncni.out", [](const std::string& text) { return InsertedLine(text, 1, "x y intensity"); }, 1,
+        0, 0, 1, "  koncni.out:1: an extra line before the reference's first: a line the reference does not have"},
+    {"ADroppedLine", "Tintrax.out", [](const std::string& text) { return DroppedLine(text, 40); }, 0, 1, 0, 40,
+        "  Tintrax.out:40: the reference's line 40 (outline point 40, on edge 1, row 139) is missing from the file"},
+    {"AnInsertedLineThenAWrongOne", "test.out",
+        [](const std::string& text) {
+            return WithLine(InsertedLine(text, 10, "extra"), 101, " x = 1, y = 150, z = 0, StRobu = 1 ");
+        },
+        1, 0, 1, 10, "  test.out:101: the reference's line 100 (the left point of row 150): x differs"},
+    {"TwoDroppedLinesAtOnce", "koncni.out",
+        [](const std::string& text) { return DroppedLine(DroppedLine(text, 500), 500); }, 0, 2, 0, 500,
+        "koncni.out:500: the reference's line 501 (span pixel 501"},
+};
+
+class LineShiftCases : public BuiltInScene, public testing::WithParamInterface<LineShiftCase> {};
+
+TEST_P(LineShiftCases, AreToldAsSuchAndTheLinesAfterAreComparedWithTheirCounterparts)
+{
+    const LineShiftCase& c = GetParam();
+    RunBothCommands();
+    WriteText(c.file, c.change(ReadFileText(c.file)));
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    const FileComparison& file = comparison.files[FileIndex(c.file)];
+    EXPECT_EQ(file.outcome, FileComparison::Outcome::Differs);
+    EXPECT_EQ(file.insertedLines, c.inserted);
+    EXPECT_EQ(file.droppedLines, c.dropped);
+    EXPECT_EQ(file.differentLines, c.differing);
+    EXPECT_EQ(file.firstDifferentLine, c.firstLine);
+    EXPECT_EQ(file.extraLines + file.missingLines, 0);
+    EXPECT_NE(Report(comparison).find(c.reportHolds), std::string::npos) << Report(comparison);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineShiftCases, testing::ValuesIn(kLineShiftCases),
+    [](const testing::TestParamInfo<LineShiftCase>& each) { return std::string(each.param.name); });
+
+struct FormatCase {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string&)> change;
+    FileComparison::Outcome outcome;
+    const char* reportHolds;
+};
+
+const FormatCase kFormatCases[] = {
+    {"NoTrailingBlanks", "test.out",
+        [](const std::string& text) {
+            return EveryLine(text, [](const std::string& line) { return line.substr(0, line.size() - 1); });
+        },
+        FileComparison::Outcome::FormatOnly, "  every line lacks its trailing blanks\n"},
+    {"AByteOrderMark", "Tintrax.out", [](const std::string& text) { return "\xEF\xBB\xBF" + text; },
+        FileComparison::Outcome::FormatOnly, "  the file starts with a byte-order mark\n"},
+    {"CrlfLineEnds", "int1.out",
+        [](const std::string& text) { return EveryLine(text, [](const std::string& line) { return line + "\r"; }); },
+        FileComparison::Outcome::FormatOnly, "int1.out: the numbers agree, only the format differs (6 lines expected)"},
+    {"ExponentPrinting", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 3.02057e-01   "); },
+        FileComparison::Outcome::FormatOnly, "  line 1 prints a number another way, with the same value\n"},
+    {"BlanksForTabs", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 2, "   2   301    101   0.297337   "); },
+        FileComparison::Outcome::FormatOnly, "  line 2 has other blanks or tabs between its numbers\n"},
+    {"CommaDecimalPoint", "koncni.out",
+        [](const std::string& text) { return WithLine(text, 1034, " \t 1034 \t 277 \t  132 \t 0,412646   "); },
+        FileComparison::Outcome::FormatOnly, "  line 1034 has a comma for a decimal point\n"},
+    {"FormatAndAWrongNumber", "test.out",
+        [](const std::string& text) {
+            return WithLine(EveryLine(text, [](const std::string& line) { return line + "\r"; }), 2,
+                " x = 1, y = 101, z = 0, StRobu = 1 ");
+        },
+        FileComparison::Outcome::Differs, "test.out:2: line 2 (the left point of row 101): x differs: 299 expected, 1 found"},
+};
+
+class FormatCases : public BuiltInScene, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatCases, AreToldOncePerFileAndTheNumbersJudgedApart)
+{
+    const FormatCase& c = GetParam();
+    RunBothCommands();
+    WriteText(c.file, c.change(ReadFileText(c.file)));
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    EXPECT_EQ(comparison.files[FileIndex(c.file)].outcome, c.outcome);
+    EXPECT_FALSE(comparison.AllAgree());
+    EXPECT_EQ(comparison.AgreesSettingFormatAside(), c.outcome == FileComparison::Outcome::FormatOnly);
+    EXPECT_NE(Report(comparison).find(c.reportHolds), std::string::npos) << Report(comparison);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FormatCases, testing::ValuesIn(kFormatCases),
+    [](const testing::TestParamInfo<FormatCase>& each) { return std::string(each.param.name); });
+
+TEST_F(ReferenceComparisonTest, SwappedCoordinatesAndReorderedPixelsAreNamed)
+{
+    StoreBuiltInInput();
+    RunBothCommands();
+    WriteText("Tintrax.out", EveryLine(ReadFileText("Tintrax.out"), [](const std::string& line) {
+        const std::size_t comma = line.find(", ");
+        return line.substr(comma + 2, line.size() - comma - 3) + ", " + line.substr(0, comma) + " ";
+    }));
+    std::string spans = ReadFileText("koncni.out");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < spans.size(); start = spans.find('\n', start) + 1)
+        lines.push_back(spans.substr(start, spans.find('\n', start) + 1 - start));
+    std::reverse(lines.begin(), lines.end());
+    spans.clear();
+    for (const std::string& line : lines)
+        spans += line;
+    WriteText("koncni.out", spans);
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    EXPECT_EQ(comparison.files[0].wholeFile, "x and y swapped in every line that differs");
+    ASSERT_FALSE(comparison.files[0].shown.empty());
+    EXPECT_EQ(comparison.files[0].shown[0].difference.what, "x and y swapped: 300 and 100 expected, in the other order");
+    EXPECT_EQ(comparison.files[3].wholeFile, "the same pixels in another order");
+    EXPECT_NE(Report(comparison).find("  all in all: the same pixels in another order\n"), std::string::npos);
+}
+
+// A student's file far past the reference is not read to its end: a sparse
+// file of a tebibyte is judged by its size, and a file of endless extra
+// lines is read only a little past the reference's length.
+TEST_F(ReferenceComparisonTest, AFileFarLongerThanTheReferenceIsNotReadToItsEnd)
+{
+    StoreBuiltInInput();
+    RunBothCommands();
+    std::filesystem::resize_file("koncni.out", std::uintmax_t{1} << 40);
+    const std::string outline = ReadFileText("Tintrax.out");
+    std::string extra = outline;
+    // Past what the reading allows, but not so far that the size alone tells.
+    while (extra.size() < (std::size_t{11} << 20) / 10)
+        extra += "0, 0 \n";
+    WriteText("Tintrax.out", extra);
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    const FileComparison& spans = comparison.files[3];
+    EXPECT_EQ(spans.outcome, FileComparison::Outcome::Differs);
+    EXPECT_FALSE(spans.readInFull);
+    EXPECT_EQ(spans.bytesRead, 0);
+    const FileComparison& lines = comparison.files[0];
+    EXPECT_EQ(lines.outcome, FileComparison::Outcome::Differs);
+    EXPECT_FALSE(lines.readInFull);
+    EXPECT_LE(lines.bytesRead, 2 * static_cast<std::int64_t>(outline.size()) + (std::int64_t{1} << 20));
+    EXPECT_GT(lines.extraLines, 0);
+    const std::string report = Report(comparison);
+    EXPECT_NE(report.find("  not read: the file holds 1099511627776 bytes, far more than the reference can"),
+        std::string::npos) << report;
+    EXPECT_NE(report.find("  read as far as byte "), std::string::npos) << report;
+    EXPECT_NE(LastLine(report).find("Tintrax.out: at least "), std::string::npos) << report;
+}
+
+// A stage file that is a symbolic link could point at any file the teacher
+// may read, and the report would quote it: it is not followed. The folder
+// the teacher names is followed.
+TEST_F(ReferenceComparisonTest, AStageFileThatIsASymbolicLinkIsNotReadButAFolderLinkIsFollowed)
+{
+    StoreBuiltInInput();
+    RunBothCommands();
+    fs::create_directory("linked");
+    for (const char* file : {"Tintrax.out", "int1.out", "test.out", "koncni.out"})
+        fs::copy_file(file, fs::path("linked") / file);
+    fs::remove("linked/int1.out");
+    fs::create_symlink("../int1.out", "linked/int1.out");
+    fs::create_directory_symlink(".", "here");
+
+    const ReferenceComparison comparison = CompareWithReference("linked", 0.0);
+    EXPECT_EQ(comparison.files[1].outcome, FileComparison::Outcome::SymbolicLink);
+    EXPECT_EQ(comparison.files[1].bytesRead, 0);
+    EXPECT_NE(Report(comparison).find("int1.out: a symbolic link, not the file itself; it was not read\n"),
+        std::string::npos) << Report(comparison);
+    EXPECT_TRUE(CompareWithReference("here", 0.0).AllAgree());
+}
+
+// A line longer than the reader's buffer is quoted with the bytes the file
+// holds at its start, not with what the reader read after it.
+TEST_F(ReferenceComparisonTest, ALineLongerThanAMebibyteIsQuotedAsTheFileHoldsIt)
+{
+    StoreBuiltInInput();
+    RunBothCommands();
+    const std::string longLine = " \t 1 \t 299 \t  101 \t " + std::string(std::size_t{2} << 20, 'a');
+    WriteText("koncni.out", WithLine(ReadFileText("koncni.out"), 1, longLine));
+
+    const ReferenceComparison comparison = CompareWithReference(".", 0.0);
+    const FileComparison& file = comparison.files[3];
+    EXPECT_EQ(file.differentLines, 1);
+    ASSERT_EQ(file.shown.size(), 1u);
+    EXPECT_EQ(file.shown[0].found, longLine.substr(0, kShownLineLength));
+    EXPECT_EQ(file.shown[0].foundLength, static_cast<std::int64_t>(kReadBufferSize));
+    EXPECT_NE(Report(comparison).find("    found:    \" \\t 1 \\t 299 \\t  101 \\t aaaa"), std::string::npos)
+        << Report(comparison);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(CompareTest, OneWrongLineEndsWithStatus4AndIsShownWithWhatItMeans)
     const ProgramRun run = RunHere({"--compare", "alice", "--scene", "exercise.scene"});
     EXPECT_EQ(run.status, 4);
     EXPECT_TRUE(run.out.contains("int1.out: missing\n"));
-    EXPECT_TRUE(run.out.contains("  line 3 (span pixel 3 at x 300, y 101): number 4 differs: ")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("  alice/koncni.out:3: line 3 (span pixel 3 at x 300, y 101): intensity differs: ")) << run.out.toStdString();
     EXPECT_EQ(LastLine(run.out),
         "Summary: 2 of 4 stage files agree; Tintrax.out: agrees; int1.out: missing; test.out: agrees; koncni.out: 1 "
         "line differs\n");
@@ -219,8 +219,13 @@ struct StatusCase {
 };
 
 const StatusCase kStatusCases[] = {
-    {"NoSuchFolder", {"--compare", "bob", "--scene", "exercise.scene"}, 2,
-        "--compare needs a folder, and \"bob\" is none."},
+    // A folder that is not there is a row of the report, not a wrong command line.
+    {"NoSuchFolder", {"--compare", "bob", "--scene", "exercise.scene"}, 4, ""},
+    {"MaxNotANumber", {"--compare", "alice", "--max", "five"}, 2, "--max needs a whole number from 0 to 100000"},
+    {"BothGradebooksOnStandardOutput", {"--compare", "alice", "--csv", "-", "--json", "-"}, 2,
+        "only one of --csv and --json can be \"-\""},
+    {"AGradebookInAStudentsFolder", {"--compare", "alice", "--csv", "alice/grades.csv"}, 2,
+        "a folder being graded; the gradebook goes elsewhere."},
     {"ARenderOption", {"--compare", "alice", "--png", "x.png"}, 2, "--png has no use with --compare."},
     {"WithTheRenderMode", {"--render", "--compare", "alice"}, 2, "--render and --compare cannot be used together."},
     {"ToleranceWithoutCompare", {"--render", "--tolerance", "0.1"}, 2, "--tolerance has no use with --render."},

@@ -1,0 +1,154 @@
+#include "core/comparison/ClassRun.h"
+
+#include "core/comparison/SubmissionFolder.h"
+#include "core/files/StageFileNames.h"
+#include "core/text/MessageText.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+FolderVerdict VerdictOf(const FolderGrade& folder, bool readable)
+{
+    if (!readable)
+        return FolderVerdict::NoFolder;
+    if (folder.comparison.refusal.has_value())
+        return FolderVerdict::Refused;
+    if (folder.comparison.AllAgree())
+        return FolderVerdict::Agrees;
+    return folder.comparison.AgreesSettingFormatAside() ? FolderVerdict::FormatOnly : FolderVerdict::Differs;
+}
+
+// Stage files that are symbolic links are an accident of the folder too.
+void NoteLinks(FolderGrade& folder)
+{
+    for (const FileComparison& file : folder.comparison.files)
+        if (file.outcome == FileComparison::Outcome::SymbolicLink)
+            folder.accidents.push_back(
+                {SubmissionAccident::SymbolicLink, file.foundAs.empty() ? file.fileName : file.foundAs});
+}
+
+std::string AccidentSentence(const AccidentNote& accident)
+{
+    const std::string detail = QuotedForMessage(accident.detail);
+    switch (accident.kind) {
+    case SubmissionAccident::NoSuchFolder:
+        return "no such folder";
+    case SubmissionAccident::UnreadableFolder:
+        return "the folder cannot be read";
+    case SubmissionAccident::EmptyFolder:
+        return "the folder is empty";
+    case SubmissionAccident::OtherCase:
+        return detail + ": a stage file under another case, compared as it is";
+    case SubmissionAccident::OneFolderDeeper:
+        return "the files are one folder deeper, in " + detail + ", and were compared there";
+    case SubmissionAccident::Archive:
+        return detail + ": an archive, not unpacked";
+    case SubmissionAccident::ExtraFiles:
+        return "other files: " + QuotedForMessage(accident.detail, kShownPathLength);
+    case SubmissionAccident::SymbolicLink:
+        return detail + ": a symbolic link, not the file itself; not followed";
+    }
+    return {};
+}
+
+std::string ToleranceText(double tolerance)
+{
+    std::ostringstream text;
+    text << std::setprecision(15) << tolerance;
+    return text.str();
+}
+
+std::string SceneName(const GradingSetting& setting)
+{
+    return setting.scene.empty() ? "the built-in triangle" : "the scene file " + QuotedForMessage(setting.scene, kShownPathLength);
+}
+
+std::string FolderSummary(const ClassGrade& grade)
+{
+    std::array<int, 5> counts{};
+    for (const FolderGrade& folder : grade.folders)
+        ++counts[static_cast<std::size_t>(folder.verdict)];
+    std::string summary = "Summary: " + std::to_string(counts[0]) + " of " + std::to_string(grade.folders.size())
+        + " folders agree";
+    const std::array<FolderVerdict, 4> others{
+        FolderVerdict::FormatOnly, FolderVerdict::Differs, FolderVerdict::NoFolder, FolderVerdict::Refused};
+    for (const FolderVerdict verdict : others)
+        if (counts[static_cast<std::size_t>(verdict)] > 0)
+            summary += "; " + std::string(FolderVerdictWord(verdict)) + ": "
+                + std::to_string(counts[static_cast<std::size_t>(verdict)]);
+    if (grade.setting.ignoreFormat && counts[1] > 0)
+        summary += " (counted as agreeing, --ignore-format)";
+    return summary;
+}
+
+void WriteClassTable(std::ostream& out, const ClassGrade& grade)
+{
+    out << "Class:\n";
+    for (const FolderGrade& folder : grade.folders) {
+        out << "  " << QuotedForMessage(folder.folder, kShownPathLength) << ": " << FolderVerdictWord(folder.verdict);
+        if (folder.verdict != FolderVerdict::NoFolder)
+            for (const FileComparison& file : folder.comparison.files)
+                out << "; " << file.fileName << " " << FileVerdictWord(file);
+        for (const AccidentNote& accident : folder.accidents)
+            out << "; " << AccidentWord(accident.kind);
+        out << "\n";
+    }
+}
+
+}  // namespace
+
+ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSetting& setting)
+{
+    ClassGrade grade;
+    grade.setting = setting;
+    std::vector<SubmissionFiles> submissions;
+    submissions.reserve(folders.size());
+    for (const std::string& folder : folders)
+        submissions.push_back(ScanSubmission(folder));
+    ComparisonSetting comparison;
+    comparison.tolerance = setting.tolerance;
+    comparison.shownDifferences = setting.shownDifferences;
+    std::vector<ReferenceComparison> results = CompareFoldersWithReference(submissions, comparison);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        FolderGrade folder;
+        folder.folder = folders[i];
+        folder.accidents = std::move(submissions[i].accidents);
+        folder.comparison = std::move(results[i]);
+        NoteLinks(folder);
+        folder.verdict = VerdictOf(folder, submissions[i].readable);
+        grade.folders.push_back(std::move(folder));
+    }
+    return grade;
+}
+
+void WriteClassReport(std::ostream& out, const ClassGrade& grade)
+{
+    out << "Compared with " << SceneName(grade.setting) << ", tolerance " << ToleranceText(grade.setting.tolerance)
+        << (grade.setting.ignoreFormat ? ", format set aside" : "") << "\n";
+    const bool several = grade.folders.size() > 1;
+    for (const FolderGrade& folder : grade.folders) {
+        if (several)
+            out << "\n" << QuotedForMessage(folder.folder, kShownPathLength) << ":\n";
+        for (const AccidentNote& accident : folder.accidents)
+            out << "  " << AccidentSentence(accident) << "\n";
+        if (folder.verdict == FolderVerdict::NoFolder) {
+            if (!several)
+                out << ComparisonSummary(folder.comparison) << "\n";
+            continue;
+        }
+        WriteFileParagraphs(out, folder.comparison);
+        if (several)
+            out << ComparisonSummary(folder.comparison) << "\n";
+    }
+    if (!several) {
+        if (!grade.folders.empty() && grade.folders[0].verdict != FolderVerdict::NoFolder)
+            out << ComparisonSummary(grade.folders[0].comparison) << "\n";
+        return;
+    }
+    out << "\n";
+    WriteClassTable(out, grade);
+    out << FolderSummary(grade) << "\n";
+}

@@ -1,0 +1,254 @@
+// The human report of one folder's comparison: a paragraph per stage file,
+// then the one-line summary a grading script can keep, always last. Every
+// line reference is also given as "FILE:LINE:", the form editors and
+// terminals jump to, with the line number in the student's file.
+#include "core/comparison/ReferenceComparison.h"
+
+#include "core/comparison/StageLineMeaning.h"
+#include "core/comparison/SubmissionFolder.h"
+#include "core/text/MessageText.h"
+
+namespace {
+
+std::string Lines(std::int64_t count)
+{
+    return GroupedNumber(count) + (count == 1 ? " line" : " lines");
+}
+
+// A line of a student's file for the report, escaped and cut as every
+// value in a message is; a long line is told by its whole length, also when
+// only its start was kept.
+std::string QuotedLine(std::string_view kept, std::int64_t length)
+{
+    if (static_cast<std::int64_t>(kept.size()) >= length)
+        return QuotedForMessage(kept);
+    std::string quoted = QuotedForMessage(kept.substr(0, kShownValueLength));
+    quoted.pop_back();
+    return quoted + "...\" (" + std::to_string(length) + " bytes)";
+}
+
+std::string Place(const ReferenceComparison& comparison, const FileComparison& file, std::int64_t line)
+{
+    const std::string name = file.foundAs.empty() ? file.fileName : file.foundAs;
+    return PathForMessage(PathIn(comparison.folder.empty() ? "." : comparison.folder, name)) + ":"
+        + std::to_string(line) + ":";
+}
+
+// The lines the student's file holds before what is missing at its end.
+std::int64_t FoundLinesBeforeTheEnd(const FileComparison& file)
+{
+    return file.expectedLines - file.missingLines - file.droppedLines + file.insertedLines;
+}
+
+void WriteDifference(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file,
+    const DifferentLine& line)
+{
+    const std::string meaning = line.meaning.empty() ? "" : " (" + line.meaning + ")";
+    out << "  " << Place(comparison, file, line.foundLine) << " ";
+    switch (line.kind) {
+    case DifferentLine::Kind::Differs:
+        if (line.foundLine == line.line)
+            out << "line " << GroupedNumber(line.line);
+        else
+            out << "the reference's line " << GroupedNumber(line.line);
+        out << meaning << ": " << line.difference.what << "\n"
+            << "    expected: " << QuotedLine(line.expected, line.expectedLength) << "\n"
+            << "    found:    " << QuotedLine(line.found, line.foundLength) << "\n";
+        return;
+    case DifferentLine::Kind::Extra:
+        out << (line.line == 0 ? std::string("an extra line before the reference's first")
+                               : "an extra line after the reference's line " + GroupedNumber(line.line))
+            << ": " << line.difference.what << "\n"
+            << "    found:    " << QuotedLine(line.found, line.foundLength) << "\n";
+        return;
+    case DifferentLine::Kind::Missing:
+        out << "the reference's line " << GroupedNumber(line.line) << meaning << " is " << line.difference.what
+            << "\n"
+            << "    expected: " << QuotedLine(line.expected, line.expectedLength) << "\n";
+        return;
+    }
+}
+
+std::string Differences(const FileComparison& file)
+{
+    std::string parts;
+    const auto add = [&parts](const std::string& part) { parts += (parts.empty() ? "" : ", ") + part; };
+    const std::int64_t differing = file.differentLines - file.formatOnlyLines;
+    if (differing > 0)
+        add(Lines(differing) + (differing == 1 ? " differs" : " differ"));
+    if (file.insertedLines > 0)
+        add(Lines(file.insertedLines) + " inserted");
+    if (file.droppedLines > 0)
+        add(Lines(file.droppedLines) + " dropped");
+    return parts;
+}
+
+void WriteReadBound(std::ostream& out, const FileComparison& file)
+{
+    if (file.readInFull)
+        return;
+    if (file.bytesRead == 0)
+        out << "  not read: the file holds " << file.fileSize
+            << " bytes, far more than the reference can; it is judged by its size alone\n";
+    else
+        out << "  read as far as byte " << file.bytesRead << (file.fileSize > 0 ? " of " + std::to_string(file.fileSize) : "")
+            << "; the rest was not read, the file being far past the reference's end\n";
+}
+
+void WriteFormat(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
+{
+    if (file.crlfLines > 0)
+        out << "  " << Lines(file.crlfLines) << " end in \"\\r\\n\" instead of \"\\n\", the first is line "
+            << GroupedNumber(file.firstCrlfLine) << "; the lines are compared without the \"\\r\"\n";
+    for (const std::string& sentence : file.formatDifferences)
+        out << "  " << sentence << "\n";
+    if (file.formatExample.has_value()) {
+        out << "  " << Lines(file.formatOnlyLines)
+            << (file.formatOnlyLines == 1 ? " differs only in its format:\n" : " differ only in their format, for example:\n");
+        WriteDifference(out, comparison, file, *file.formatExample);
+    }
+    if (file.lastLineUnended)
+        out << "  the last line has no line end\n";
+}
+
+void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
+{
+    const std::string differences = Differences(file);
+    if (!differences.empty()) {
+        const std::int64_t total = file.differentLines - file.formatOnlyLines + file.insertedLines + file.droppedLines;
+        out << "  " << differences
+            << (total > static_cast<std::int64_t>(file.shown.size())
+                       ? ", the first " + std::to_string(file.shown.size()) + " of them:"
+                       : ":")
+            << "\n";
+    }
+    for (const DifferentLine& line : file.shown)
+        WriteDifference(out, comparison, file, line);
+    if (file.missingLines > 0) {
+        const std::int64_t last = FoundLinesBeforeTheEnd(file);
+        out << "  " << Place(comparison, file, last + 1) << " " << Lines(file.missingLines)
+            << " missing at the end: the file ends after line " << GroupedNumber(last);
+        if (!file.firstMissingMeaning.empty())
+            out << "; the first missing line is " << file.firstMissingMeaning;
+        out << "\n";
+    }
+    if (file.extraLines > 0)
+        out << "  " << Place(comparison, file, FoundLinesBeforeTheEnd(file) + 1) << " "
+            << (file.readInFull ? "" : "at least ") << Lines(file.extraLines)
+            << " more than expected at the end, the first: " << QuotedLine(file.firstExtraLine, file.firstExtraLength)
+            << "\n";
+    WriteReadBound(out, file);
+    if (!file.wholeFile.empty())
+        out << "  all in all: " << file.wholeFile << "\n";
+}
+
+std::string Heading(const FileComparison& file)
+{
+    if (file.foundAs.empty())
+        return file.fileName;
+    return file.fileName + " (found as " + QuotedForMessage(file.foundAs) + ")";
+}
+
+void WriteFile(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
+{
+    switch (file.outcome) {
+    case FileComparison::Outcome::Agrees:
+        out << Heading(file) << ": agrees (" << Lines(file.expectedLines) << ")\n";
+        return;
+    case FileComparison::Outcome::FormatOnly:
+        out << Heading(file) << ": the numbers agree, only the format differs (" << Lines(file.expectedLines)
+            << " expected)\n";
+        WriteFormat(out, comparison, file);
+        return;
+    case FileComparison::Outcome::Missing:
+        out << Heading(file) << ": missing\n";
+        return;
+    case FileComparison::Outcome::Unreadable:
+        out << Heading(file) << ": cannot be read: " << file.unreadableReason << "\n";
+        return;
+    case FileComparison::Outcome::SymbolicLink:
+        out << Heading(file) << ": " << file.unreadableReason << "; it was not read\n";
+        return;
+    case FileComparison::Outcome::Differs:
+        out << Heading(file) << ": differs from the reference (" << Lines(file.expectedLines) << " expected)\n";
+        WriteFormat(out, comparison, file);
+        WriteDiffering(out, comparison, file);
+        return;
+    case FileComparison::Outcome::NotCompared:
+        return;
+    }
+}
+
+// What the summary says of one file.
+std::string Verdict(const FileComparison& file)
+{
+    switch (file.outcome) {
+    case FileComparison::Outcome::Agrees:
+        return "agrees";
+    case FileComparison::Outcome::Missing:
+        return "missing";
+    case FileComparison::Outcome::Unreadable:
+        return "unreadable";
+    case FileComparison::Outcome::SymbolicLink:
+        return "a symbolic link, not read";
+    case FileComparison::Outcome::NotCompared:
+        return "not compared";
+    case FileComparison::Outcome::Differs:
+    case FileComparison::Outcome::FormatOnly:
+        break;
+    }
+    std::string verdict;
+    const auto add = [&verdict](const std::string& part) { verdict += (verdict.empty() ? "" : ", ") + part; };
+    if (file.differentLines > 0)
+        add(Lines(file.differentLines) + (file.differentLines == 1 ? " differs" : " differ"));
+    if (file.insertedLines > 0)
+        add(Lines(file.insertedLines) + " inserted");
+    if (file.droppedLines > 0)
+        add(Lines(file.droppedLines) + " dropped");
+    if (file.missingLines > 0)
+        add(Lines(file.missingLines) + " missing at the end");
+    if (file.extraLines > 0)
+        add((file.readInFull ? "" : "at least ") + Lines(file.extraLines) + " extra at the end");
+    if (!file.readInFull)
+        add("not read in full");
+    if (file.crlfLines > 0)
+        add("\"\\r\\n\" line ends");
+    if (file.byteOrderMark)
+        add("a byte-order mark");
+    if (file.lastLineUnended)
+        add("no line end at the end");
+    if (file.outcome == FileComparison::Outcome::FormatOnly)
+        add("only in the format");
+    return verdict;
+}
+
+}  // namespace
+
+void WriteFileParagraphs(std::ostream& out, const ReferenceComparison& comparison)
+{
+    for (int i = 0; i < comparison.compared; ++i)
+        WriteFile(out, comparison, comparison.files[static_cast<std::size_t>(i)]);
+    if (comparison.refusal.has_value())
+        out << comparison.refusal->message << " No reference was made for the files after it.\n";
+}
+
+void WriteComparisonReport(std::ostream& out, const ReferenceComparison& comparison)
+{
+    WriteFileParagraphs(out, comparison);
+    out << ComparisonSummary(comparison) << "\n";
+}
+
+std::string ComparisonSummary(const ReferenceComparison& comparison)
+{
+    int agreeing = 0;
+    std::string details;
+    for (int i = 0; i < comparison.compared; ++i) {
+        const FileComparison& file = comparison.files[static_cast<std::size_t>(i)];
+        if (file.outcome == FileComparison::Outcome::Agrees)
+            ++agreeing;
+        details += "; " + file.fileName + ": " + Verdict(file);
+    }
+    for (std::size_t i = static_cast<std::size_t>(comparison.compared); i < comparison.files.size(); ++i)
+        details += "; " + comparison.files[i].fileName + ": not compared";
+    return "Summary: " + std::to_string(agreeing) + " of 4 stage files agree" + details;
+}

@@ -1,0 +1,97 @@
+// libFuzzer's entry point for a student's stage file: the input's first
+// byte picks which of the four files it stands for and the tolerance, the
+// rest is the file. It is compared with a small scene's reference twice,
+// as one folder (the text compared as it forms) and as one of a class (the
+// text held and compared on several cores), and both must tell the same.
+// The comparison must also keep its own counts consistent and never read
+// more of the file than it says.
+#include "core/comparison/ReferenceComparison.h"
+#include "core/comparison/SubmissionFolder.h"
+#include "core/files/StageFileNames.h"
+#include "core/stages/Scene.h"
+#include "core/stages/SceneReset.h"
+#include "fuzz/Require.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A triangle of a few hundred pixels, so that each input runs the stages
+// quickly.
+void StoreSmallScene()
+{
+    ResetScene();
+    g_vertex[1] = {30, 10, 0};
+    g_vertex[2] = {10, 40, 0};
+    g_vertex[3] = {50, 40, 0};
+    g_light = {20, 30, 40};
+}
+
+void WriteStudentFile(const std::string& folder, const char* name, const std::uint8_t* data, std::size_t size)
+{
+    mkdir(folder.c_str(), 0700);
+    std::ofstream(PathIn(folder, name), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void RequireConsistent(const FileComparison& file, std::size_t size, std::size_t shownAtMost)
+{
+    Require(file.differentLines + file.droppedLines + file.missingLines <= file.expectedLines,
+        "every expected line is settled once");
+    Require(file.formatOnlyLines <= file.differentLines, "format-only lines are differing lines");
+    Require(file.shown.size() <= shownAtMost, "no more lines are shown than asked");
+    Require(file.bytesRead <= static_cast<std::int64_t>(size), "no more is read than the file holds");
+    if (file.outcome == FileComparison::Outcome::Agrees)
+        Require(file.differentLines + file.insertedLines + file.droppedLines + file.extraLines + file.missingLines == 0
+                && file.crlfLines == 0 && !file.byteOrderMark,
+            "an agreeing file has no difference");
+}
+
+bool SameCounts(const FileComparison& a, const FileComparison& b)
+{
+    return a.outcome == b.outcome && a.differentLines == b.differentLines && a.formatOnlyLines == b.formatOnlyLines
+        && a.insertedLines == b.insertedLines && a.droppedLines == b.droppedLines && a.extraLines == b.extraLines
+        && a.missingLines == b.missingLines && a.firstDifferentLine == b.firstDifferentLine
+        && a.shown.size() == b.shown.size() && a.wholeFile == b.wholeFile;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t index = data[0] % 4;
+    ComparisonSetting setting;
+    setting.tolerance = (data[0] / 4) % 2 == 0 ? 0.0 : 0.001;
+    setting.shownDifferences = 1 + (data[0] / 8) % 5;
+    WriteStudentFile("student", kStageFileNames[index], data + 1, size - 1);
+
+    StoreSmallScene();
+    const ReferenceComparison alone = CompareWithReference("student", setting);
+    Require(alone.compared == 4, "the small scene is never refused");
+    const FileComparison& file = alone.files[index];
+    RequireConsistent(file, size - 1, setting.shownDifferences);
+    std::ostringstream report;
+    WriteComparisonReport(report, alone);
+    Require(report.str().ends_with(ComparisonSummary(alone) + "\n"), "the summary comes last");
+
+    StoreSmallScene();
+    SubmissionFiles submission;
+    submission.folder = "student";
+    submission.readable = true;
+    for (std::size_t i = 0; i < submission.paths.size(); ++i)
+        submission.paths[i] = PathIn("student", kStageFileNames[i]);
+    const std::vector<ReferenceComparison> inClass =
+        CompareFoldersWithReference({submission, submission}, setting);
+    for (const ReferenceComparison& each : inClass)
+        Require(SameCounts(each.files[index], file), "a class's comparison tells what one folder's tells");
+    std::remove(PathIn("student", kStageFileNames[index]).c_str());
+    return 0;
+}

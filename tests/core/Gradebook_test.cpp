@@ -1,0 +1,41 @@
+// The gradebook files: a folder name with a comma, a quote, a line end and
+// a byte that is not UTF-8 reaches the CSV and the JSON whole and valid.
+#include "core/comparison/Gradebook.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ClassGrade OneFolder(const std::string& name)
+{
+    ClassGrade grade;
+    FolderGrade folder;
+    folder.folder = name;
+    folder.verdict = FolderVerdict::Agrees;
+    for (FileComparison& file : folder.comparison.files)
+        file.fileName = "x.out";
+    grade.folders.push_back(folder);
+    return grade;
+}
+
+TEST(Gradebook, AnAwkwardFolderNameIsQuotedAndMadeValidUtf8)
+{
+    const ClassGrade grade = OneFolder("a,\"b\"\n\xff\xc4\x8d");
+    const std::string csv = GradebookCsv(grade);
+    const std::string record = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_TRUE(record.starts_with("\"a,\"\"b\"\"\n\\xff\xc4\x8d\",agrees,,agrees,0,0,0,0,")) << record;
+    EXPECT_TRUE(record.ends_with(",0\r\n"));
+    EXPECT_NE(GradebookJson(grade).find("{\"folder\": \"a,\\\"b\\\"\\n\\\\xff\xc4\x8d\", \"verdict\": \"agrees\""),
+        std::string::npos)
+        << GradebookJson(grade);
+}
+
+TEST(Gradebook, OnlyBytesOutsideUtf8AreSpelledOut)
+{
+    EXPECT_EQ(ValidUtf8("plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82"), "plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82");
+    EXPECT_EQ(ValidUtf8("\xc0\xaf"), "\\xc0\\xaf");                 // an overlong "/"
+    EXPECT_EQ(ValidUtf8("\xed\xa0\x80"), "\\xed\\xa0\\x80");        // a surrogate
+    EXPECT_EQ(ValidUtf8("cut \xe2\x82"), "cut \\xe2\\x82");         // a sequence cut short
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// A class graded in one run: a folder of each submission accident and of
+// each kind of format or line mistake, the class table, the CSV and JSON
+// gradebooks read back field by field, the exit statuses, and that nothing
+// is written into any student's folder.
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
+
+// A folder name a spreadsheet must take whole: a comma, a quote, a line
+// end and a letter beyond ASCII. (A byte that is not UTF-8 cannot pass
+// through the test's process arguments; the gradebook's own test has it.)
+const std::string kAwkwardName = "o'brien, \"jr\"\n\xc4\x8d";
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string EachLine(const std::string& text, const std::function<std::string(const std::string&)>& change)
+{
+    std::string changed;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        changed += change(text.substr(start, end - start)) + "\n";
+        start = end + 1;
+    }
+    return changed;
+}
+
+std::string InsertLine(const std::string& text, int before, const std::string& line)
+{
+    std::size_t at = 0;
+    for (int i = 1; i < before; ++i)
+        at = text.find('\n', at) + 1;
+    return std::string(text).insert(at, line + "\n");
+}
+
+std::string DropLine(const std::string& text, int number)
+{
+    std::size_t at = 0;
+    for (int i = 1; i < number; ++i)
+        at = text.find('\n', at) + 1;
+    return std::string(text).erase(at, text.find('\n', at) + 1 - at);
+}
+
+// Records of an RFC 4180 text, fields unquoted.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                records.back().back() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                records.back().back() += c;
+        } else if (c == '"')
+            quoted = true;
+        else if (c == ',')
+            records.back().emplace_back();
+        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else
+            records.back().back() += c;
+    }
+    records.pop_back();  // after the last record's line end
+    return records;
+}
+
+class ClassGrading : public testing::Test {
+protected:
+    ClassGrading()
+    {
+        const ProgramRun render = RunProgram({"--render", "--output-dir", "reference"}, TestDirectory());
+        EXPECT_EQ(render.status, 0) << render.err.toStdString();
+        for (const char* file : kStageFiles)
+            m_reference[file] = ReadFileText(TestDirectory() / "reference" / file);
+    }
+
+    // A student's folder with the reference's four files, some changed.
+    fs::path Submission(const std::string& name, const std::map<std::string, std::string>& files = {})
+    {
+        const fs::path folder = TestDirectory() / "class" / name;
+        fs::create_directories(folder);
+        for (const char* file : kStageFiles)
+            WriteText(folder / file, m_reference[file]);
+        for (const auto& [file, text] : files)
+            WriteText(folder / file, text);
+        return folder;
+    }
+
+    ProgramRun Grade(QStringList folders, const QStringList& options = {})
+    {
+        folders.prepend("--compare");
+        return RunProgram(folders + options, TestDirectory());
+    }
+
+    std::map<std::string, std::string> m_reference;
+};
+
+struct Expected {
+    std::string verdict;
+    std::string accidents;
+    std::map<std::string, std::string> fileVerdicts;  // those that are not "agrees"
+};
+
+TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebooksReadBack)
+{
+    Submission("ok");
+    const fs::path otherCase = Submission("case");
+    fs::rename(otherCase / "Tintrax.out", otherCase / "TINTRAX.OUT");
+    const fs::path deeper = TestDirectory() / "class" / "deeper";
+    fs::create_directories(deeper);
+    fs::rename(Submission("inner"), deeper / "naloga");
+    fs::create_directories(TestDirectory() / "class" / "zipped");
+    WriteText(TestDirectory() / "class" / "zipped" / "naloga.zip", "PK");
+    fs::create_directories(TestDirectory() / "class" / "empty");
+    WriteText(Submission("extra") / "notes.txt", "hello");
+    Submission("untrimmed", {{"test.out", EachLine(m_reference["test.out"], [](const std::string& line) {
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    })}});
+    Submission("inserted", {{"koncni.out", InsertLine(m_reference["koncni.out"], 1, "my header")}});
+    Submission("dropped", {{"Tintrax.out", DropLine(m_reference["Tintrax.out"], 40)}});
+    Submission(kAwkwardName);
+    const DirectorySnapshot before = SnapshotOf(TestDirectory() / "class");
+
+    const std::vector<std::string> names{"ok", "case", "deeper", "zipped", "empty", "extra", "untrimmed", "inserted",
+        "dropped", "absent", kAwkwardName};
+    QStringList folders;
+    for (const std::string& name : names)
+        folders << QString::fromStdString("class/" + name);
+    const ProgramRun run = Grade(folders, {"--csv", "grades.csv", "--json", "grades.json"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_EQ(SnapshotOf(TestDirectory() / "class"), before) << "nothing is written into a student's folder";
+
+    const std::string report = run.out.toStdString();
+    EXPECT_NE(report.find("Compared with the built-in triangle, tolerance 0\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"TINTRAX.OUT\": a stage file under another case"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"naloga.zip\": an archive, not unpacked"), std::string::npos) << report;
+    EXPECT_NE(report.find("every line lacks its trailing blanks"), std::string::npos) << report;
+    EXPECT_NE(report.find("class/inserted/koncni.out:1: an extra line"), std::string::npos) << report;
+    EXPECT_NE(report.find("class/dropped/Tintrax.out:40: the reference's line 40"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nClass:\n"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.rfind("Summary:")),
+        "Summary: 5 of 11 folders agree; format-only: 1; differs: 4; no-folder: 1\n");
+
+    const std::map<std::string, Expected> expected{
+        {"ok", {"agrees", "", {}}},
+        {"case", {"agrees", "other-case", {}}},
+        {"deeper", {"agrees", "one-folder-deeper", {}}},
+        {"zipped", {"differs", "archive",
+                       {{"Tintrax.out", "missing"}, {"int1.out", "missing"}, {"test.out", "missing"},
+                           {"koncni.out", "missing"}}}},
+        {"empty", {"differs", "empty-folder",
+                      {{"Tintrax.out", "missing"}, {"int1.out", "missing"}, {"test.out", "missing"},
+                          {"koncni.out", "missing"}}}},
+        {"extra", {"agrees", "extra-files", {}}},
+        {"untrimmed", {"format-only", "", {{"test.out", "format-only"}}}},
+        {"inserted", {"differs", "", {{"koncni.out", "differs"}}}},
+        {"dropped", {"differs", "", {{"Tintrax.out", "differs"}}}},
+        {"absent", {"no-folder", "no-such-folder",
+                       {{"Tintrax.out", "not-compared"}, {"int1.out", "not-compared"},
+                           {"test.out", "not-compared"}, {"koncni.out", "not-compared"}}}},
+        {kAwkwardName, {"agrees", "", {}}},
+    };
+
+    const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
+    ASSERT_EQ(csv.size(), names.size() + 1);
+    ASSERT_EQ(csv[0].size(), 3u + 4 * 5);
+    EXPECT_EQ(csv[0][3], "Tintrax.out verdict");
+    EXPECT_EQ(csv[0][22], "koncni.out first line");
+    for (std::size_t row = 1; row < csv.size(); ++row) {
+        const std::string& name = names[row - 1];
+        EXPECT_EQ(csv[row][0], "class/" + name);
+        const Expected& want = expected.at(name);
+        EXPECT_EQ(csv[row][1], want.verdict) << name;
+        EXPECT_EQ(csv[row][2], want.accidents) << name;
+        for (std::size_t file = 0; file < 4; ++file) {
+            const auto verdict = want.fileVerdicts.find(kStageFiles[file]);
+            EXPECT_EQ(csv[row][3 + 5 * file], verdict == want.fileVerdicts.end() ? "agrees" : verdict->second)
+                << name << " " << kStageFiles[file];
+        }
+    }
+    // inserted: koncni.out, 0 differing, 0 missing, 1 extra, first at line 1.
+    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].end()),
+        (std::vector<std::string>{"differs", "0", "0", "1", "1"}));
+    // dropped: Tintrax.out, 1 missing, first at line 40.
+    EXPECT_EQ(std::vector<std::string>(csv[9].begin() + 3, csv[9].begin() + 8),
+        (std::vector<std::string>{"differs", "0", "1", "0", "40"}));
+
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(
+        QByteArray::fromStdString(ReadFileText(TestDirectory() / "grades.json")), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray records = json.object()["folders"].toArray();
+    ASSERT_EQ(records.size(), static_cast<qsizetype>(names.size()));
+    EXPECT_EQ(records[10].toObject()["folder"].toString().toStdString(), "class/" + kAwkwardName);
+    const QJsonObject dropped = records[8].toObject()["files"].toArray()[0].toObject();
+    EXPECT_EQ(dropped["verdict"].toString(), "differs");
+    EXPECT_EQ(dropped["missing"].toInt(), 1);
+    const QJsonObject difference = dropped["differences"].toArray()[0].toObject();
+    EXPECT_EQ(difference["kind"].toString(), "missing");
+    EXPECT_EQ(difference["line"].toInt(), 40);
+    EXPECT_EQ(difference["meaning"].toString().toStdString(), "outline point 40, on edge 1, row 139");
+    const QJsonObject untrimmed = records[6].toObject()["files"].toArray()[2].toObject();
+    EXPECT_EQ(untrimmed["verdict"].toString(), "format-only");
+    EXPECT_EQ(untrimmed["format"].toArray()[0].toString(), "every line lacks its trailing blanks");
+}
+
+struct StatusCase {
+    const char* name;
+    std::map<std::string, std::string> changes;
+    QStringList options;
+    int status;
+};
+
+TEST_F(ClassGrading, ExitStatusesTellWhetherEveryFolderAgrees)
+{
+    const auto crlf = [this] {
+        return EachLine(m_reference["int1.out"], [](const std::string& line) { return line + "\r"; });
+    };
+    const StatusCase cases[] = {
+        {"AllAgree", {}, {}, 0},
+        {"FormatOnly", {{"int1.out", crlf()}}, {}, 4},
+        {"FormatOnlyIgnored", {{"int1.out", crlf()}}, {"--ignore-format"}, 0},
+        {"ADifferenceIsNotIgnored", {{"koncni.out", "1\n"}}, {"--ignore-format"}, 4},
+    };
+    for (const StatusCase& c : cases) {
+        Submission(std::string("a-") + c.name);
+        Submission(std::string("b-") + c.name, c.changes);
+        const ProgramRun run = Grade({QString("class/a-") + c.name, QString("class/b-") + c.name}, c.options);
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out.toStdString();
+    }
+}
+
+TEST_F(ClassGrading, MaxShowsAsManyDifferingLinesAsAsked)
+{
+    std::string outline = m_reference["Tintrax.out"];
+    outline = EachLine(outline, [](const std::string& line) { return line == "300, 100 " ? line : "1, 1 "; });
+    Submission("many", {{"Tintrax.out", outline}});
+    const ProgramRun run = Grade({"class/many"}, {"--max", "2"});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.out.contains("  301 lines differ, the first 2 of them:\n")) << run.out.toStdString();
+    EXPECT_EQ(run.out.count("    found:    \"1, 1 \""), 2);
+}
+
+}  // namespace
