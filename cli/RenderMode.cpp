@@ -4,7 +4,7 @@
 #include "cli/CourseOptions.h"
 #include "cli/OutputFolder.h"
 #include "cli/PictureFile.h"
-#include "cli/PictureTarget.h"
+#include "pictures/PictureTarget.h"
 #include "cli/RenderOptions.h"
 #include "cli/StandardOutput.h"
 #include "core/files/StageFileNames.h"

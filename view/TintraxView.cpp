@@ -1,6 +1,7 @@
 #include "view/TintraxView.h"
 
 #include "core/stages/OutlineTracer.h"
+#include "core/stages/PenRamp.h"
 #include "core/stages/PlotPoint.h"
 #include "core/stages/ScanlineOrdering.h"
 #include "core/stages/Scene.h"
@@ -32,20 +33,6 @@ void PlotIntoLivingView(std::int32_t x, std::int32_t y, double intensity)
 {
     if (CTintraxView* view = LivingView())
         view->PlotPoint(x, y, intensity);
-}
-
-// Pen numbers come from intensities, which leave 0..1 for a triangle turned
-// away from the light or a light inside the triangle.
-std::size_t PenIndex(std::int32_t penNumber)
-{
-    return static_cast<std::size_t>(std::clamp(penNumber, 0, CTintraxView::kPenCount - 1));
-}
-
-// One colour byte of pen i: the product is formed before the division, and
-// a percentage above 100 wraps past 255.
-std::uint8_t RampByte(int i, double percentage)
-{
-    return static_cast<std::uint8_t>(RealToInt(i * percentage / 100) & 0xFF);
 }
 
 }  // namespace

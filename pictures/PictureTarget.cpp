@@ -1,4 +1,4 @@
-#include "cli/PictureTarget.h"
+#include "pictures/PictureTarget.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,0 +1,51 @@
+// The pictures of a comparison: the reference's, made once for the scene,
+// and for each student's folder its own picture and where it differs.
+#pragma once
+
+#include "core/comparison/ReferenceComparison.h"
+#include "pictures/ClassReport.h"
+#include "pictures/DifferencePicture.h"
+#include "pictures/PenColours.h"
+#include "pictures/PointPicture.h"
+#include "pictures/StagePoints.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ReferencePictures {
+    PenColours pens;
+    std::vector<PenPoint> spans;
+    std::vector<PenPoint> outline;
+    Raster shaded;  // the reference's koncni.out painted
+};
+
+// From the scene tables as the comparison leaves them, once it has run the
+// stages for `scene`.
+ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height);
+
+struct FolderPictures {
+    StagePoints spanFile;        // the student's koncni.out
+    PaintedPoints student;       // painted as the program paints it
+    DifferencePicture spans;     // paired with the reference's pixels
+    StagePoints outlineFile;     // the student's Tintrax.out, when asked for
+    std::optional<DifferencePicture> outline;
+};
+
+// Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out) and
+// pairs its pixels with the reference's.
+FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline);
+
+// One row of the class report: the comparison's verdicts and first
+// differences, the pixel counts and the three pictures.
+FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison& comparison,
+    const FolderPictures& pictures, const std::vector<std::uint8_t>& referencePng, const ReferencePictures& reference);
+
+// "koncni.out: 22,400 pixels right, 99 in a wrong pen, 0 missing, 0 extra"
+std::string PairingSentence(const char* fileName, const PixelCounts& counts);
+
+// What could not be painted of a file read from `path`: its lines that are
+// no point (with the first one's "FILE:LINE:"), and its points outside the
+// client area. Nothing when all of it was painted.
+std::vector<std::string> ReadingSentences(const char* fileName, const std::string& path, const StagePoints& file,
+    std::int64_t outside);
