@@ -21,13 +21,14 @@ bool Given(const RenderOptions& options, std::string_view name)
 struct ModeOptions {
     ProgramMode mode;
     std::string_view selector;  // the option that selects the mode
-    std::array<std::string_view, 4> own;
+    std::array<std::string_view, 6> own;
 };
 
-constexpr std::array<ModeOptions, 3> kModeOptions{{
+constexpr std::array<ModeOptions, 4> kModeOptions{{
     {ProgramMode::Render, "--render", {"--size", "--png", "--outline-png", "--output-dir"}},
-    {ProgramMode::Compare, "--compare", {"--compare", "--tolerance"}},
+    {ProgramMode::Compare, "--compare", {"--compare", "--tolerance", "--size", "--diff-png", "--diff-outline-png", "--report"}},
     {ProgramMode::WriteScene, "--write-scene", {"--write-scene"}},
+    {ProgramMode::Draw, "--draw", {"--draw", "--size", "--png", "--outline-png"}},
 }};
 
 constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", "--scene"};
@@ -52,7 +53,11 @@ bool ApplyOutputDirOption(std::string_view value, RenderOptions& options, std::s
 
 bool ApplyCompareOption(std::string_view value, RenderOptions& options, std::string& error)
 {
-    return StoreOptionName("--compare", value, "a folder name", options.compareDir, error);
+    std::string folder;
+    if (!StoreOptionName("--compare", value, "a folder name", folder, error))
+        return false;
+    options.compareDirs.push_back(folder);
+    return true;
 }
 
 bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::string& error)
@@ -71,11 +76,32 @@ bool ApplyWriteSceneOption(std::string_view value, RenderOptions& options, std::
     return StoreOptionName("--write-scene", value, "a file name", options.writeScene, error);
 }
 
+bool ApplyDrawOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--draw", value, "a folder name", options.drawDir, error);
+}
+
+bool ApplyDiffPngOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--diff-png", value, "a file name", options.diffPng, error);
+}
+
+bool ApplyDiffOutlinePngOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--diff-outline-png", value, "a file name", options.diffOutlinePng, error);
+}
+
+bool ApplyReportOption(std::string_view value, RenderOptions& options, std::string& error)
+{
+    return StoreOptionName("--report", value, "a file name", options.report, error);
+}
+
 bool IsCourseCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        for (const std::string_view selector : {std::string_view("--compare"), std::string_view("--write-scene")})
+        for (const std::string_view selector :
+            {std::string_view("--compare"), std::string_view("--write-scene"), std::string_view("--draw")})
             if (argument == selector || (argument.starts_with(selector) && argument[selector.size()] == '='))
                 return true;
     }

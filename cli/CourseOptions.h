@@ -17,11 +17,15 @@ bool ApplyOutputDirOption(std::string_view value, RenderOptions& options, std::s
 bool ApplyCompareOption(std::string_view value, RenderOptions& options, std::string& error);
 bool ApplyToleranceOption(std::string_view value, RenderOptions& options, std::string& error);
 bool ApplyWriteSceneOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyDrawOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyDiffPngOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyDiffOutlinePngOption(std::string_view value, RenderOptions& options, std::string& error);
+bool ApplyReportOption(std::string_view value, RenderOptions& options, std::string& error);
 
 // What the command line asks for, by the option that selects it.
-enum class ProgramMode { Render, Compare, WriteScene };
+enum class ProgramMode { Render, Compare, WriteScene, Draw };
 
-// Whether --compare or --write-scene stands on the command line (--render
+// Whether --compare, --write-scene or --draw stands on the command line (--render
 // selects the render mode and is looked for first).
 bool IsCourseCommandLine(int argc, char** argv);
 

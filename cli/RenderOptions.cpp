@@ -146,6 +146,10 @@ const std::array kValueOptions{
     ValueOption{"--compare", ApplyCompareOption},
     ValueOption{"--tolerance", ApplyToleranceOption},
     ValueOption{"--write-scene", ApplyWriteSceneOption},
+    ValueOption{"--draw", ApplyDrawOption},
+    ValueOption{"--diff-png", ApplyDiffPngOption},
+    ValueOption{"--diff-outline-png", ApplyDiffOutlinePngOption},
+    ValueOption{"--report", ApplyReportOption},
 };
 
 const ValueOption* FindValueOption(std::string_view name)
@@ -182,8 +186,16 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
     RenderOptions options;
     options.input = BuiltInInput();
     std::vector<std::string_view> seen;
+    // The words after --compare's folder that are no option are more
+    // folders: "--compare submissions/*/".
+    bool takingFolders = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
+        if (takingFolders && !argument.starts_with('-')) {
+            options.compareDirs.emplace_back(argument);
+            continue;
+        }
+        takingFolders = false;
         if (argument == kRenderOption)
             continue;
         if (argument == "--help" || argument == "-h") {
@@ -218,6 +230,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string_vi
         }
         if (!option->read(*value, options, error))
             return std::nullopt;
+        takingFolders = option->name == "--compare";
     }
     if (options.png == "-" && options.outlinePng == "-") {
         error = "only one of --png and --outline-png can be \"-\", standard output.";

@@ -35,9 +35,15 @@ struct RenderOptions {
     // to write (CourseOptions.h).
     std::string sceneFile;
     std::string outputDir;
-    std::string compareDir;
+    std::vector<std::string> compareDirs;  // --compare DIR..., in the order given
     double tolerance = 0.0;
     std::string writeScene;
+    // The course's pictures (pictures/): --draw DIR, and beside --compare
+    // the difference pictures and the class report.
+    std::string drawDir;
+    std::string diffPng;
+    std::string diffOutlinePng;
+    std::string report;
     std::vector<std::string> given;  // the value options given, by name
 };
 
