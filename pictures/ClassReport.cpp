@@ -29,7 +29,7 @@ main { display: grid; gap: 1rem; grid-template-columns: repeat(auto-fill, minmax
 table { border-collapse: collapse; width: 100%; }
 th, td { text-align: left; padding: .15rem .5rem; border-bottom: 1px solid #ddd; vertical-align: top; }
 td.count { text-align: right; font-variant-numeric: tabular-nums; }
-.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fit, minmax(10rem, 1fr)); margin: .5rem 0; }
+.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fit, minmax(6rem, 1fr)); margin: .5rem 0; }
 figure { margin: 0; min-width: 0; }
 figcaption { font-size: .9rem; }
 summary { list-style: none; cursor: zoom-in; }
@@ -43,6 +43,10 @@ details[open] img { width: auto; max-width: none; }
   margin-right: .3em; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 code { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; overflow-wrap: anywhere; }
 ol.differences { padding-left: 1.5rem; margin: .25rem 0; }
+@media (max-width: 30rem) {
+  body { padding: .5rem; }
+  th, td { padding: .1rem .25rem; font-size: .85rem; }
+}
 @media print {
   body { max-width: none; padding: 0; }
   main { display: block; }
@@ -74,6 +78,11 @@ std::string HexColour(std::uint32_t colour)
 std::string Number(std::int64_t value)
 {
     return GroupedNumber(value);
+}
+
+std::string Counted(std::int64_t count, const char* one, const char* many)
+{
+    return Number(count) + " " + (count == 1 ? one : many);
 }
 
 void AppendLegend(std::string& page)
@@ -121,9 +130,9 @@ void AppendPixelCounts(std::string& page, const FolderReport& folder)
             + Number(pixels.wrongPen) + " in a wrong pen, " + Number(pixels.missing) + " missing, "
             + Number(pixels.extra) + " extra";
         if (folder.unreadableLines > 0)
-            page += "; " + Number(folder.unreadableLines) + " lines that are no pixel";
+            page += "; " + Counted(folder.unreadableLines, "line that is", "lines that are") + " no pixel";
         if (folder.outsidePixels > 0)
-            page += "; " + Number(folder.outsidePixels) + " pixels outside the client area";
+            page += "; " + Counted(folder.outsidePixels, "pixel", "pixels") + " outside the client area";
         page += ".</p>\n";
     }
     for (const std::string& note : folder.notes) {
