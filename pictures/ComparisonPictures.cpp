@@ -32,7 +32,7 @@ bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceCom
     if (!m_reference.has_value()) {
         m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
         if (!m_request.report.empty())
-            m_referencePng = EncodePng(m_reference->shaded.Rows()).value_or(std::vector<std::uint8_t>{});
+            m_framedReference = FrameReference(*m_reference);
     }
     const bool withOutline = !m_request.diffOutlinePng.empty();
     const FolderPictures pictures = PictureFolder(folder, *m_reference, withOutline);
@@ -51,7 +51,7 @@ bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceCom
         written = SaveDifference(pictures.outline->picture, m_request.diffOutlinePng, out, errors) && written;
     }
     if (!m_request.report.empty())
-        m_report.folders.push_back(ReportOfFolder(folder, comparison, pictures, m_referencePng, *m_reference));
+        m_report.folders.push_back(ReportOfFolder(folder, comparison, pictures, *m_reference, m_framedReference));
     return written;
 }
 

@@ -46,6 +46,6 @@ private:
 
     ComparisonPictureRequest m_request;
     std::optional<ReferencePictures> m_reference;
-    std::vector<std::uint8_t> m_referencePng;
+    FramedReference m_framedReference;
     ClassReport m_report;
 };

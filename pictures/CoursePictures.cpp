@@ -43,10 +43,16 @@ StagePoints NothingRead()
 
 ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height)
 {
-    ReferencePictures reference{MakePenColours(scene), ReferenceSpanPoints(), ReferenceOutlinePoints(),
-        Raster(width, height)};
-    reference.shaded = PaintPoints(reference.spans, reference.pens, width, height).picture;
-    return reference;
+    const PenColours pens = MakePenColours(scene);
+    std::vector<PenPoint> spans = ReferenceSpanPoints();
+    std::vector<PenPoint> outline = ReferenceOutlinePoints();
+    Raster shaded = PaintPoints(spans, pens, width, height).picture;
+    PixelPairing spanPairing(spans, shaded);
+    PixelPairing outlinePairing(outline, shaded);
+    FrameBuilder frame(width, height);
+    frame.Add(spans);
+    return {pens, std::move(spans), std::move(outline), std::move(shaded), std::move(spanPairing),
+        std::move(outlinePairing), frame};
 }
 
 FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline)
@@ -55,17 +61,37 @@ FolderPictures PictureFolder(const std::string& folder, const ReferencePictures&
     const int height = reference.shaded.Height();
     StagePoints spanFile = ReadSpanPoints(PathInFolder(folder, kSpanFileName));
     PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height);
-    DifferencePicture spans = ComparePixels(reference.spans, spanFile.points, reference.shaded);
+    DifferencePicture spans = reference.spanPairing.Compare(spanFile.points);
     FolderPictures pictures{std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
     if (withOutline) {
         pictures.outlineFile = ReadOutlinePoints(PathInFolder(folder, kOutlineFileName));
-        pictures.outline = ComparePixels(reference.outline, pictures.outlineFile.points, reference.shaded);
+        pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);
     }
     return pictures;
 }
 
+namespace {
+
+std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame)
+{
+    return EncodePng(picture.Rows(frame.left, frame.top, frame.width, frame.height))
+        .value_or(std::vector<std::uint8_t>{});
+}
+
+// A little white around the pixels, so that none of them touches the
+// picture's edge.
+constexpr int kFrameMargin = 2;
+
+}  // namespace
+
+FramedReference FrameReference(const ReferencePictures& reference)
+{
+    const PictureFrame frame = reference.frame.Frame(kFrameMargin);
+    return {frame, FramedPng(reference.shaded, frame)};
+}
+
 FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison& comparison,
-    const FolderPictures& pictures, const std::vector<std::uint8_t>& referencePng, const ReferencePictures& reference)
+    const FolderPictures& pictures, const ReferencePictures& reference, const FramedReference& framedReference)
 {
     FolderReport report;
     report.folder = folder;
@@ -79,14 +105,19 @@ FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison
         report.unreadableLines = pictures.spanFile.unreadableLines;
         report.outsidePixels = pictures.student.outside;
     }
-    const int width = reference.shaded.Width();
-    const int height = reference.shaded.Height();
-    const auto picture = [&](const char* caption, const Raster& raster) {
-        report.pictures.push_back({caption, EncodePng(raster.Rows()).value_or(std::vector<std::uint8_t>{}), width, height});
+    FrameBuilder builder = reference.frame;
+    builder.Add(pictures.spanFile.points);
+    const PictureFrame frame = builder.Frame(kFrameMargin);
+    report.notes.push_back("The pictures show the client area's pixels from (" + std::to_string(frame.left) + ", "
+        + std::to_string(frame.top) + ") to (" + std::to_string(frame.left + frame.width - 1) + ", "
+        + std::to_string(frame.top + frame.height - 1) + "), of " + std::to_string(reference.shaded.Width()) + "x"
+        + std::to_string(reference.shaded.Height()) + ".");
+    const auto picture = [&report, &frame](const char* caption, std::vector<std::uint8_t> png) {
+        report.pictures.push_back({caption, std::move(png), frame.width, frame.height});
     };
-    report.pictures.push_back({"Reference", referencePng, width, height});
-    picture("Student", pictures.student.picture);
-    picture("Difference", pictures.spans.picture);
+    picture("Reference", frame == framedReference.frame ? framedReference.png : FramedPng(reference.shaded, frame));
+    picture("Student", FramedPng(pictures.student.picture, frame));
+    picture("Difference", FramedPng(pictures.spans.picture, frame));
     return report;
 }
 

@@ -6,6 +6,7 @@
 #include "pictures/ClassReport.h"
 #include "pictures/DifferencePicture.h"
 #include "pictures/PenColours.h"
+#include "pictures/PictureFrame.h"
 #include "pictures/PointPicture.h"
 #include "pictures/StagePoints.h"
 
@@ -18,6 +19,9 @@ struct ReferencePictures {
     std::vector<PenPoint> spans;
     std::vector<PenPoint> outline;
     Raster shaded;  // the reference's koncni.out painted
+    PixelPairing spanPairing;
+    PixelPairing outlinePairing;
+    FrameBuilder frame;  // around the reference's pixels
 };
 
 // From the scene tables as the comparison leaves them, once it has run the
@@ -36,10 +40,20 @@ struct FolderPictures {
 // pairs its pixels with the reference's.
 FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline);
 
+// The reference's shaded picture in the frame around its own pixels, the
+// frame of most rows, encoded once for all of them.
+struct FramedReference {
+    PictureFrame frame;
+    std::vector<std::uint8_t> png;
+};
+
+FramedReference FrameReference(const ReferencePictures& reference);
+
 // One row of the class report: the comparison's verdicts and first
-// differences, the pixel counts and the three pictures.
+// differences, the pixel counts and the three pictures, each in the frame
+// around the reference's and the student's pixels.
 FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison& comparison,
-    const FolderPictures& pictures, const std::vector<std::uint8_t>& referencePng, const ReferencePictures& reference);
+    const FolderPictures& pictures, const ReferencePictures& reference, const FramedReference& framedReference);
 
 // "koncni.out: 22,400 pixels right, 99 in a wrong pen, 0 missing, 0 extra"
 std::string PairingSentence(const char* fileName, const PixelCounts& counts);

@@ -45,11 +45,26 @@ struct DifferencePicture {
     PixelCounts counts;
 };
 
-// Pairs `found` with `reference` by pixel position; where a pixel is listed
-// more than once, the last line counts, as the last one painted is what
-// the window shows. Pens are told apart by the intensity's pen; outline
-// points (intensity 0) are only right, missing or extra. `base` is the
-// reference's shaded picture, of the client area's size; points outside it
-// are left out.
+// The reference's side of the pairing, made once for a class: the pen of
+// every pixel the reference paints, and its picture dimmed.
+class PixelPairing {
+public:
+    // `base` is the reference's shaded picture, of the client area's size;
+    // points outside it are left out.
+    PixelPairing(const std::vector<PenPoint>& reference, const Raster& base);
+
+    // Pairs `found` with the reference by pixel position; where a pixel is
+    // listed more than once, the last line counts, as the last one painted
+    // is what the window shows. Pens are told apart by the intensity's
+    // pen; outline points (intensity 0) are only right, missing or extra.
+    DifferencePicture Compare(const std::vector<PenPoint>& found) const;
+
+private:
+    std::vector<std::int16_t> m_expectedPens;  // by pixel; kNoPen where the reference paints nothing
+    std::vector<std::size_t> m_expectedPixels;  // the pixels the reference paints, each once
+    Raster m_dimmed;
+};
+
+// One pairing made and used once.
 DifferencePicture ComparePixels(const std::vector<PenPoint>& reference, const std::vector<PenPoint>& found,
     const Raster& base);

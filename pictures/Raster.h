@@ -30,6 +30,9 @@ public:
     void Set(int x, int y, std::uint32_t colour) { m_pixels[Index(x, y)] = colour; }
 
     PixelRows Rows() const;
+    // The rows of the part from (left, top), `width` by `height` pixels,
+    // which must lie inside; nothing is copied.
+    PixelRows Rows(int left, int top, int width, int height) const;
 
 private:
     std::size_t Index(int x, int y) const
