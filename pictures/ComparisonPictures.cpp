@@ -3,6 +3,7 @@
 #include "core/files/StageFileNames.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
+#include "pictures/SpreadWork.h"
 
 ComparisonPictures::ComparisonPictures(ComparisonPictureRequest request)
     : m_request(std::move(request))
@@ -20,45 +21,51 @@ bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceCom
 {
     if (!Wanted())
         return true;
-    // A refused scene has no span table to pair with; the report still
-    // holds the folder's row, with why.
-    if (comparison.refusal.has_value()) {
-        FolderReport row;
-        row.folder = folder;
-        row.notes.push_back(comparison.refusal->message + " No picture was made.");
-        m_report.folders.push_back(std::move(row));
+    if (!m_request.report.empty())
+        m_pending.push_back({folder, comparison});
+    // A refused scene has no span table to pair with.
+    if (comparison.refusal.has_value())
         return true;
-    }
     if (!m_reference.has_value()) {
         m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
         if (!m_request.report.empty())
             m_framedReference = FrameReference(*m_reference);
     }
     const bool withOutline = !m_request.diffOutlinePng.empty();
-    const FolderPictures pictures = PictureFolder(folder, *m_reference, withOutline);
+    if (m_request.diffPng.empty() && !withOutline)
+        return true;
+    const FolderPictures pictures = PictureFolder(folder, *m_reference, withOutline, true);
     bool written = true;
-    if (!m_request.diffPng.empty() || withOutline) {
-        const std::string spanPath = PathInFolder(folder, kSpanFileName);
-        out << PairingSentence(kSpanFileName, pictures.spans.counts) << "\n";
-        for (const std::string& sentence :
-            ReadingSentences(kSpanFileName, spanPath, pictures.spanFile, pictures.student.outside))
-            out << sentence << "\n";
-    }
+    out << PairingSentence(kSpanFileName, pictures.spans.counts) << "\n";
+    for (const std::string& sentence : ReadingSentences(
+             kSpanFileName, PathInFolder(folder, kSpanFileName), pictures.spanFile, pictures.student.outside))
+        out << sentence << "\n";
     if (!m_request.diffPng.empty())
         written = SaveDifference(pictures.spans.picture, m_request.diffPng, out, errors);
     if (withOutline) {
         out << PairingSentence(kOutlineFileName, pictures.outline->counts) << "\n";
         written = SaveDifference(pictures.outline->picture, m_request.diffOutlinePng, out, errors) && written;
     }
-    if (!m_request.report.empty())
-        m_report.folders.push_back(ReportOfFolder(folder, comparison, pictures, *m_reference, m_framedReference));
     return written;
+}
+
+FolderReport ComparisonPictures::Row(const PendingRow& pending) const
+{
+    FolderReport row = RowOfComparison(pending.folder, pending.comparison);
+    if (!m_reference.has_value() || pending.comparison.refusal.has_value()) {
+        row.notes.push_back("No picture was made.");
+        return row;
+    }
+    AddPictures(row, PictureFolder(pending.folder, *m_reference, false, false), *m_reference, m_framedReference);
+    return row;
 }
 
 bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (m_request.report.empty())
         return true;
+    m_report.folders.resize(m_pending.size());
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(m_pending[i]); });
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {

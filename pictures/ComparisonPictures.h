@@ -38,14 +38,22 @@ public:
     bool AddFolder(const std::string& folder, const ReferenceComparison& comparison, std::ostream& out,
         std::ostream& errors);
 
-    // Writes the class report, when asked for. False when it could not.
+    // Makes the report's rows, spread over the processor's cores, and
+    // writes the class report, when asked for. False when it could not.
     bool Finish(std::ostream& out, std::ostream& errors);
 
 private:
+    struct PendingRow {
+        std::string folder;
+        ReferenceComparison comparison;
+    };
+
+    FolderReport Row(const PendingRow& pending) const;
     bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
     ComparisonPictureRequest m_request;
     std::optional<ReferencePictures> m_reference;
     FramedReference m_framedReference;
+    std::vector<PendingRow> m_pending;  // in the order given
     ClassReport m_report;
 };

@@ -55,14 +55,29 @@ ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int
         std::move(outlinePairing), frame};
 }
 
-FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline)
+// A little white around the pixels, so that none of them touches the
+// picture's edge.
+constexpr int kFrameMargin = 2;
+
+PictureFrame FrameAround(const ReferencePictures& reference, const StagePoints& spanFile)
+{
+    FrameBuilder builder = reference.frame;
+    builder.Add(spanFile.points);
+    return builder.Frame(kFrameMargin);
+}
+
+FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline,
+    bool wholeArea)
 {
     const int width = reference.shaded.Width();
     const int height = reference.shaded.Height();
     StagePoints spanFile = ReadSpanPoints(PathInFolder(folder, kSpanFileName));
-    PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height);
-    DifferencePicture spans = reference.spanPairing.Compare(spanFile.points);
-    FolderPictures pictures{std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
+    const PictureFrame frame = FrameAround(reference, spanFile);
+    const PictureFrame shown = wholeArea ? PictureFrame{0, 0, width, height} : frame;
+    PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height, shown);
+    DifferencePicture spans = reference.spanPairing.Compare(spanFile.points, shown);
+    FolderPictures pictures{
+        shown, frame, std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
     if (withOutline) {
         pictures.outlineFile = ReadOutlinePoints(PathInFolder(folder, kOutlineFileName));
         pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);
@@ -72,26 +87,28 @@ FolderPictures PictureFolder(const std::string& folder, const ReferencePictures&
 
 namespace {
 
-std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame)
+// The part `frame` of the client area from a picture that holds the part
+// `shown` of it.
+std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
 {
-    return EncodePng(picture.Rows(frame.left, frame.top, frame.width, frame.height))
+    return EncodePng(picture.Rows(frame.left - shown.left, frame.top - shown.top, frame.width, frame.height))
         .value_or(std::vector<std::uint8_t>{});
 }
 
-// A little white around the pixels, so that none of them touches the
-// picture's edge.
-constexpr int kFrameMargin = 2;
+PictureFrame WholeArea(const ReferencePictures& reference)
+{
+    return {0, 0, reference.shaded.Width(), reference.shaded.Height()};
+}
 
 }  // namespace
 
 FramedReference FrameReference(const ReferencePictures& reference)
 {
     const PictureFrame frame = reference.frame.Frame(kFrameMargin);
-    return {frame, FramedPng(reference.shaded, frame)};
+    return {frame, FramedPng(reference.shaded, frame, WholeArea(reference))};
 }
 
-FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison& comparison,
-    const FolderPictures& pictures, const ReferencePictures& reference, const FramedReference& framedReference)
+FolderReport RowOfComparison(const std::string& folder, const ReferenceComparison& comparison)
 {
     FolderReport report;
     report.folder = folder;
@@ -100,14 +117,18 @@ FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison
         report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
     if (comparison.refusal.has_value())
         report.notes.push_back(comparison.refusal->message);
+    return report;
+}
+
+void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
+    const FramedReference& framedReference)
+{
     if (pictures.spanFile.state == StagePoints::State::Read) {
         report.pixels = pictures.spans.counts;
         report.unreadableLines = pictures.spanFile.unreadableLines;
         report.outsidePixels = pictures.student.outside;
     }
-    FrameBuilder builder = reference.frame;
-    builder.Add(pictures.spanFile.points);
-    const PictureFrame frame = builder.Frame(kFrameMargin);
+    const PictureFrame& frame = pictures.frame;
     report.notes.push_back("The pictures show the client area's pixels from (" + std::to_string(frame.left) + ", "
         + std::to_string(frame.top) + ") to (" + std::to_string(frame.left + frame.width - 1) + ", "
         + std::to_string(frame.top + frame.height - 1) + "), of " + std::to_string(reference.shaded.Width()) + "x"
@@ -115,10 +136,10 @@ FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison
     const auto picture = [&report, &frame](const char* caption, std::vector<std::uint8_t> png) {
         report.pictures.push_back({caption, std::move(png), frame.width, frame.height});
     };
-    picture("Reference", frame == framedReference.frame ? framedReference.png : FramedPng(reference.shaded, frame));
-    picture("Student", FramedPng(pictures.student.picture, frame));
-    picture("Difference", FramedPng(pictures.spans.picture, frame));
-    return report;
+    picture("Reference",
+        frame == framedReference.frame ? framedReference.png : FramedPng(reference.shaded, frame, WholeArea(reference)));
+    picture("Student", FramedPng(pictures.student.picture, frame, pictures.shown));
+    picture("Difference", FramedPng(pictures.spans.picture, frame, pictures.shown));
 }
 
 std::string PairingSentence(const char* fileName, const PixelCounts& counts)

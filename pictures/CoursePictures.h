@@ -29,6 +29,8 @@ struct ReferencePictures {
 ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height);
 
 struct FolderPictures {
+    PictureFrame shown;          // the part of the client area the pictures hold
+    PictureFrame frame;          // around the pixels the reference or the student paints
     StagePoints spanFile;        // the student's koncni.out
     PaintedPoints student;       // painted as the program paints it
     DifferencePicture spans;     // paired with the reference's pixels
@@ -37,8 +39,11 @@ struct FolderPictures {
 };
 
 // Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out) and
-// pairs its pixels with the reference's.
-FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline);
+// pairs its pixels with the reference's. With `wholeArea` the pictures
+// hold the whole client area, otherwise only the frame around the pixels
+// that the reference or the student paints (FramedAround).
+FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline,
+    bool wholeArea);
 
 // The reference's shaded picture in the frame around its own pixels, the
 // frame of most rows, encoded once for all of them.
@@ -50,10 +55,13 @@ struct FramedReference {
 FramedReference FrameReference(const ReferencePictures& reference);
 
 // One row of the class report: the comparison's verdicts and first
-// differences, the pixel counts and the three pictures, each in the frame
-// around the reference's and the student's pixels.
-FolderReport ReportOfFolder(const std::string& folder, const ReferenceComparison& comparison,
-    const FolderPictures& pictures, const ReferencePictures& reference, const FramedReference& framedReference);
+// differences.
+FolderReport RowOfComparison(const std::string& folder, const ReferenceComparison& comparison);
+
+// The row's pixel counts and its three pictures, each in the frame around
+// the reference's and the student's pixels.
+void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
+    const FramedReference& framedReference);
 
 // "koncni.out: 22,400 pixels right, 99 in a wrong pen, 0 missing, 0 extra"
 std::string PairingSentence(const char* fileName, const PixelCounts& counts);

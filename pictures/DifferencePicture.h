@@ -6,10 +6,12 @@
 // every pixel with its counterpart.
 #pragma once
 
+#include "pictures/PictureFrame.h"
 #include "pictures/Raster.h"
 #include "pictures/StagePoints.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The colours of what became of a pixel, from Okabe and Ito's palette,
@@ -57,7 +59,9 @@ public:
     // listed more than once, the last line counts, as the last one painted
     // is what the window shows. Pens are told apart by the intensity's
     // pen; outline points (intensity 0) are only right, missing or extra.
-    DifferencePicture Compare(const std::vector<PenPoint>& found) const;
+    // The picture is the part `shown` of the client area (by default all of
+    // it), which must hold every pixel either side paints.
+    DifferencePicture Compare(const std::vector<PenPoint>& found, std::optional<PictureFrame> shown = std::nullopt) const;
 
 private:
     std::vector<std::int16_t> m_expectedPens;  // by pixel; kNoPen where the reference paints nothing

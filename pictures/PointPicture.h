@@ -4,10 +4,12 @@
 #pragma once
 
 #include "pictures/PenColours.h"
+#include "pictures/PictureFrame.h"
 #include "pictures/Raster.h"
 #include "pictures/StagePoints.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct PaintedPoints {
@@ -15,4 +17,7 @@ struct PaintedPoints {
     std::int64_t outside = 0;  // points whose pixel lies outside the client area
 };
 
-PaintedPoints PaintPoints(const std::vector<PenPoint>& points, const PenColours& pens, int width, int height);
+// On a client area of `width` by `height` pixels; the picture is the part
+// `shown` of it (by default all of it).
+PaintedPoints PaintPoints(const std::vector<PenPoint>& points, const PenColours& pens, int width, int height,
+    std::optional<PictureFrame> shown = std::nullopt);

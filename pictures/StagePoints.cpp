@@ -51,10 +51,43 @@ std::optional<std::int32_t> WholeNumber(std::string_view text)
     return value;
 }
 
+// "0.302057" read the quick way: all its digits as one whole number,
+// divided by the power of ten of its decimals. While both are exact in a
+// double (fewer than 16 digits, at most 22 decimals) the one rounding of
+// the division gives exactly the double nearest the text, as the full
+// reader does. Nothing for any other form.
+std::optional<double> ShortDecimal(std::string_view text)
+{
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // -1 until the decimal point
+    for (const char c : text) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (count == 0 || decimals <= 0 || decimals > 22)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 // A finite real in the C locale's form ("0.302057"); a comma decimal point
 // does not read.
 std::optional<double> Real(std::string_view text)
 {
+    if (const std::optional<double> quick = ShortDecimal(text))
+        return quick;
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
