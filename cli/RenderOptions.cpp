@@ -280,6 +280,18 @@ For a course, without --render:
                         with those the scene gives, and write nothing; T lets
                         numbers with a decimal point differ by up to T
                         (default 0). The report ends with a one-line summary.
+                        Several folders may follow --compare. --size WxH
+                        gives the client area of the pictures:
+          --diff-png FILE, --diff-outline-png FILE (one folder)
+                        where koncni.out's (Tintrax.out's) pixels differ,
+                        over the dimmed reference: sky blue right, orange a
+                        wrong pen, reddish purple missing, black extra
+          --report FILE.html
+                        one page for all the folders, pictures inside
+  tintrax --draw DIR [--size WxH] [--png FILE] [--outline-png FILE]
+          [--scene FILE] [--colour ...]
+                        paint DIR's koncni.out (and Tintrax.out) as the
+                        program paints its own picture
   tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 

@@ -4,8 +4,9 @@
 # the median of every benchmark as a table, checks the targets against the
 # medians, times the whole "tintrax --render" process on the full-HD scene
 # against one with nothing to do, and measures the peak memory of the
-# full-HD render beside the same window with nothing to shade. Exits
-# non-zero when a target is missed.
+# full-HD render beside the same window with nothing to shade, the
+# comparison against the render, and the class report against the
+# comparison without it. Exits non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
@@ -209,5 +210,38 @@ compare_memory_met=$([ "$compare_peak" -le "$render_peak" ] && echo met || echo 
 echo "| --compare no slower than --render | $compare_ms ms vs $render_ms ms | $compare_time_met |"
 echo "| --compare no more memory than --render | $compare_peak KiB vs $render_peak KiB | $compare_memory_met |"
 [ "$compare_time_met" = met ] && [ "$compare_memory_met" = met ] || status=1
+
+# The class report: --compare of 30 folders of the built-in scene's files
+# with --report against the same run without it, whole processes on the
+# same cores, alternated; the report may take at most 3x the time, and the
+# page must stay under 5 MB.
+class="$work/class"
+(cd "$work" && "$build/cmd/tintrax" --render --output-dir "$class/s01" >/dev/null)
+for ((i = 2; i <= 30; ++i)); do
+    cp -r "$class/s01" "$class/s$(printf %02d "$i")"
+done
+report_runs=${TINTRAX_BENCH_REPORT_RUNS:-9}
+: >"$work/class_ms"
+: >"$work/report_ms"
+for ((run = 0; run < report_runs; ++run)); do
+    elapsed_ms --compare "$class"/s* >>"$work/class_ms"
+    elapsed_ms --compare "$class"/s* --report "$work/class.html" >>"$work/report_ms"
+done
+class_ms=$(median <"$work/class_ms")
+report_ms=$(median <"$work/report_ms")
+page_bytes=$(stat -c %s "$work/class.html")
+echo
+echo "| 30 folders of the built-in scene, whole process, median of $report_runs | time |"
+echo "|---|---:|"
+echo "| tintrax --compare DIR... | $class_ms ms |"
+echo "| tintrax --compare DIR... --report FILE.html | $report_ms ms |"
+echo
+echo "| target | measured | |"
+echo "|---|---:|---|"
+report_time_met=$([ "$report_ms" -le $((3 * class_ms)) ] && echo met || echo "NOT met")
+page_size_met=$([ "$page_bytes" -lt 5000000 ] && echo met || echo "NOT met")
+echo "| --report at most 3x the run without it | $report_ms ms vs $class_ms ms | $report_time_met |"
+echo "| the page for 30 folders under 5 MB | $page_bytes bytes | $page_size_met |"
+[ "$report_time_met" = met ] && [ "$page_size_met" = met ] || status=1
 
 exit "${status:-0}"
