@@ -122,6 +122,7 @@ int WriteScene(const RenderOptions& options)
 
 int RunCourseMode(int argc, char** argv)
 {
+    HoldStandardOutput();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::string error;
     std::optional<RenderOptions> options = ParseRenderOptions(arguments, error);

@@ -208,6 +208,7 @@ int Render(CTintraxApp& app, const RenderOptions& options)
 
 int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 {
+    HoldStandardOutput();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::string error;
     std::optional<RenderOptions> options = ParseRenderOptions(arguments, error);

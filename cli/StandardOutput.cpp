@@ -3,6 +3,7 @@
 #include "cli/RenderOptions.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -16,4 +17,12 @@ int FinishStandardOutput(int status)
     std::cerr << "tintrax: Could not write to standard output: "
               << (error != 0 ? std::strerror(error) : "the write failed") << ".\n";
     return status == kRenderDone ? kRenderWriteFailed : status;
+}
+
+void HoldStandardOutput()
+{
+    // The C library takes the size only with a buffer given: it must live
+    // as long as standard output does.
+    static char held[64 * 1024];
+    std::setvbuf(stdout, held, _IOFBF, sizeof held);
 }
