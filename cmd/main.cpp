@@ -52,6 +52,7 @@ int main(int argc, char** argv)
         return RunRenderMode(theApp, argc, argv);
     case ProgramMode::Compare:
     case ProgramMode::WriteScene:
+    case ProgramMode::Draw:
         return RunCourseMode(arguments);
     case ProgramMode::Window:
         break;

@@ -10,6 +10,9 @@
 #include "course/ProgramOptions.h"
 #include "course/SceneFile.h"
 #include "course/StandardOutput.h"
+#include "pictures/ComparisonPictures.h"
+#include "pictures/DrawCommand.h"
+#include "pictures/PictureTarget.h"
 
 #include <sys/stat.h>
 
@@ -21,9 +24,9 @@
 
 namespace {
 
-// The folder a gradebook file goes into is none of the students': a
-// grading run never writes into a submission.
-std::optional<std::string> GradebookInAFolder(const std::string& file, const std::vector<std::string>& folders)
+// The folder a gradebook, a picture or the class report goes into is none
+// of the students': a grading run never writes into a submission.
+std::optional<std::string> OutputInAFolder(const std::string& file, const std::vector<std::string>& folders)
 {
     if (file.empty() || file == "-")
         return std::nullopt;
@@ -58,30 +61,97 @@ bool WriteGradebook(const std::string& path, const std::string& text)
     return true;
 }
 
-int Compare(const ProgramOptions& options)
+// What --compare writes besides its report, each of which may go to
+// standard output; the report then goes to standard error.
+std::vector<const std::string*> CompareOutputs(const ProgramOptions& options)
 {
-    for (const std::string* gradebook : {&options.csv, &options.json})
-        if (const auto folder = GradebookInAFolder(*gradebook, options.compareDirs))
-            return RefuseCommandLine(QuotedForMessage(*gradebook) + " is inside " + QuotedForMessage(*folder)
-                + ", a folder being graded; the gradebook goes elsewhere.");
-    CopyRecordIntoScene(options.input);
+    return {&options.csv, &options.json, &options.diffPng, &options.diffOutlinePng, &options.report};
+}
+
+std::ostream& ReportStream(const std::vector<const std::string*>& outputs)
+{
+    const bool taken = std::any_of(
+        outputs.begin(), outputs.end(), [](const std::string* path) { return IsStandardOutputName(*path); });
+    return taken ? std::cerr : std::cout;
+}
+
+std::optional<std::string> CompareOutputsRefusal(const ProgramOptions& options)
+{
+    const std::vector<const std::string*> outputs = CompareOutputs(options);
+    const auto toStandardOutput = std::count_if(
+        outputs.begin(), outputs.end(), [](const std::string* path) { return IsStandardOutputName(*path); });
+    if (toStandardOutput > 1)
+        return "only one of --csv, --json, --diff-png, --diff-outline-png and --report can be \"-\", standard output.";
+    if (options.compareDirs.size() > 1 && (!options.diffPng.empty() || !options.diffOutlinePng.empty()))
+        return "--diff-png and --diff-outline-png take one folder; --report shows several.";
+    for (const std::string* output : outputs)
+        if (const auto folder = OutputInAFolder(*output, options.compareDirs))
+            return QuotedForMessage(*output) + " is inside " + QuotedForMessage(*folder)
+                + ", a folder being graded; what --compare writes goes elsewhere.";
+    return std::nullopt;
+}
+
+GradingSetting GradingSettingOf(const ProgramOptions& options)
+{
     GradingSetting setting;
     setting.scene = options.sceneFile;
     setting.tolerance = options.tolerance;
     setting.ignoreFormat = options.ignoreFormat;
     setting.shownDifferences = static_cast<std::size_t>(options.maxShown);
-    const ClassGrade grade = GradeClass(options.compareDirs, setting);
-    // With a gradebook on standard output, the report goes to standard error.
-    WriteClassReport(options.csv == "-" || options.json == "-" ? std::cerr : std::cout, grade);
+    return setting;
+}
+
+// The difference pictures and the class report, when asked for. False when
+// one of them could not be written.
+bool SaveComparisonPictures(const ProgramOptions& options, const ClassGrade& grade, std::ostream& out)
+{
+    ComparisonPictures pictures({options.input, options.width, options.height, options.diffPng,
+        options.diffOutlinePng, options.report,
+        ComparedWithText(grade.setting) + ", on a client area of " + std::to_string(options.width) + "x"
+            + std::to_string(options.height) + " pixels."});
+    if (!pictures.Wanted())
+        return true;
+    bool written = true;
+    for (const FolderGrade& folder : grade.folders)
+        written = pictures.AddFolder(folder.folder, folder.comparison, out, std::cerr) && written;
+    return pictures.Finish(out, std::cerr) && written;
+}
+
+int Compare(const ProgramOptions& options)
+{
+    if (const auto refusal = CompareOutputsRefusal(options))
+        return RefuseCommandLine(*refusal);
+    CopyRecordIntoScene(options.input);
+    const ClassGrade grade = GradeClass(options.compareDirs, GradingSettingOf(options));
+    std::ostream& out = ReportStream(CompareOutputs(options));
+    const bool picturesWritten = SaveComparisonPictures(options, grade, out);
+    WriteClassReport(out, grade);
     const bool csvWritten = WriteGradebook(options.csv, GradebookCsv(grade));
     const bool jsonWritten = WriteGradebook(options.json, GradebookJson(grade));
     const bool refused = std::any_of(grade.folders.begin(), grade.folders.end(),
         [](const FolderGrade& folder) { return folder.verdict == FolderVerdict::Refused; });
     if (refused)
         return FinishStandardOutput(kExitRefused);
-    if (!csvWritten || !jsonWritten)
+    if (!csvWritten || !jsonWritten || !picturesWritten)
         return FinishStandardOutput(kExitWriteFailed);
     return FinishStandardOutput(grade.AllAgree() ? kExitDone : kExitCompareDiffers);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int Draw(const ProgramOptions& options)
+{
+    if (!IsFolder(options.drawDir))
+        return RefuseCommandLine("--draw needs a folder, and " + QuotedForMessage(options.drawDir) + " is none.");
+    const DrawRequest request{
+        options.drawDir, options.input, options.width, options.height, options.png, options.outlinePng};
+    const std::vector<const std::string*> outputs{&options.png, &options.outlinePng};
+    const bool written = DrawFolder(request, ReportStream(outputs), std::cerr);
+    return FinishStandardOutput(written ? kExitDone : kExitWriteFailed);
 }
 
 int WriteScene(const ProgramOptions& options)
@@ -101,5 +171,12 @@ int RunCourseMode(std::span<const std::string_view> arguments)
     const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, status);
     if (!options.has_value())
         return status;
-    return options->mode == ProgramMode::Compare ? Compare(*options) : WriteScene(*options);
+    switch (options->mode) {
+    case ProgramMode::Compare:
+        return Compare(*options);
+    case ProgramMode::Draw:
+        return Draw(*options);
+    default:
+        return WriteScene(*options);
+    }
 }

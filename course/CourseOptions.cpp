@@ -33,14 +33,16 @@ struct ModeOptions {
 };
 
 constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 6> kCompareOwn{
-    kCompareOption, "--tolerance", "--csv", "--json", "--max", "--ignore-format"};
+constexpr std::array<std::string_view, 10> kCompareOwn{kCompareOption, "--tolerance", "--csv", "--json", "--max",
+    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report"};
 constexpr std::array<std::string_view, 1> kWriteSceneOwn{kWriteSceneOption};
+constexpr std::array<std::string_view, 4> kDrawOwn{kDrawOption, "--size", "--png", "--outline-png"};
 
-constexpr std::array<ModeOptions, 3> kModeOptions{{
+constexpr std::array<ModeOptions, 4> kModeOptions{{
     {ProgramMode::Render, kRenderOption, kRenderOwn},
     {ProgramMode::Compare, kCompareOption, kCompareOwn},
     {ProgramMode::WriteScene, kWriteSceneOption, kWriteSceneOwn},
+    {ProgramMode::Draw, kDrawOption, kDrawOwn},
 }};
 
 constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", "--scene"};
@@ -112,6 +114,27 @@ std::optional<std::string> ReadToleranceOption(std::string_view, std::string_vie
 std::optional<std::string> ReadWriteSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
     return StoreOptionName(option, value, "a file name", options.writeScene);
+}
+
+std::optional<std::string> ReadDrawOption(std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a folder name", options.drawDir);
+}
+
+std::optional<std::string> ReadDiffPngOption(std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a file name", options.diffPng);
+}
+
+std::optional<std::string> ReadDiffOutlinePngOption(
+    std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a file name", options.diffOutlinePng);
+}
+
+std::optional<std::string> ReadReportOption(std::string_view option, std::string_view value, ProgramOptions& options)
+{
+    return StoreOptionName(option, value, "a file name", options.report);
 }
 
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)

@@ -22,6 +22,10 @@ std::optional<std::string> ReadCsvOption(std::string_view option, std::string_vi
 std::optional<std::string> ReadJsonOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadDrawOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadDiffPngOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadDiffOutlinePngOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadReportOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadWriteSceneOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;

@@ -124,6 +124,10 @@ const std::array kProgramOptions{
     ProgramOption{{"--max"}, ReadMaxOption},
     ProgramOption{{"--ignore-format", false}, ReadIgnoreFormatOption},
     ProgramOption{{kWriteSceneOption}, ReadWriteSceneOption},
+    ProgramOption{{kDrawOption}, ReadDrawOption},
+    ProgramOption{{"--diff-png"}, ReadDiffPngOption},
+    ProgramOption{{"--diff-outline-png"}, ReadDiffOutlinePngOption},
+    ProgramOption{{"--report"}, ReadReportOption},
 };
 
 constexpr std::string_view kVersionOption = "--version";
@@ -167,6 +171,8 @@ ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
         return ProgramMode::Compare;
     if (Selects(arguments, kWriteSceneOption))
         return ProgramMode::WriteScene;
+    if (Selects(arguments, kDrawOption))
+        return ProgramMode::Draw;
     return ProgramMode::Window;
 }
 

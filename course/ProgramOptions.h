@@ -24,16 +24,17 @@ enum ExitStatus : int {
 };
 
 // What the command line asks for, by the option that selects it.
-enum class ProgramMode { Window, Render, Compare, WriteScene };
+enum class ProgramMode { Window, Render, Compare, WriteScene, Draw };
 
 // The option that selects each mode without a window.
 inline constexpr std::string_view kRenderOption = "--render";
 inline constexpr std::string_view kCompareOption = "--compare";
 inline constexpr std::string_view kWriteSceneOption = "--write-scene";
+inline constexpr std::string_view kDrawOption = "--draw";
 
 // The mode the arguments after the program's name select: --render
 // wherever it stands before "--", else --compare, else --write-scene, else
-// the window.
+// --draw, else the window.
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments);
 
 // The largest client width and height the render mode accepts.
@@ -57,6 +58,12 @@ struct ProgramOptions {
     int maxShown = 5;  // --max: the differing lines shown per file
     bool ignoreFormat = false;
     std::string writeScene;
+    // The course's pictures (pictures/): --draw DIR, and beside --compare
+    // the difference pictures and the class report.
+    std::string drawDir;
+    std::string diffPng;
+    std::string diffOutlinePng;
+    std::string report;
     std::vector<std::string> given;  // the options given, by name
 };
 

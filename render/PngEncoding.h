@@ -1,7 +1,5 @@
-// Encoding a client-area picture as a PNG file in memory, fast enough that
-// saving a full-HD picture costs a few milliseconds: the shaded pictures
-// have a few hundred colours at most, long runs of one colour along a row,
-// and no alpha.
+// A client-area picture of Qt encoded as a PNG file in memory, by the
+// pictures' own encoder.
 #pragma once
 
 #include <cstdint>

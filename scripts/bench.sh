@@ -5,8 +5,9 @@
 # medians, times the whole "tintrax --render" process on the full-HD scene
 # against one with nothing to do, and measures the peak memory of the
 # full-HD render beside the same window with nothing to shade, the full-HD
-# --compare beside "diff -r" of the same files, and a class of 100 folders
-# beside one. Exits non-zero when a target is missed.
+# --compare beside "diff -r" of the same files, a class of 100 folders
+# beside one, and the class report beside the comparison without it. Exits
+# non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
@@ -271,5 +272,33 @@ echo "| one folder | $one_ms ms |"
 echo "| 100 folders in one run | $hundred_ms ms |"
 target_header
 target_at_most "100 folders at most 3x one folder" "$hundred_ms" $((3 * one_ms)) ms
+
+# The class report: --compare of 30 folders of the built-in scene's files
+# with --report against the same run without it, whole processes on the
+# same cores, alternated; the report may take at most 3x the time, and the
+# page must stay under 5 MB.
+class="$work/report-class"
+(cd "$work" && "$build/cmd/tintrax" --render --output-dir "$class/s01" >/dev/null)
+for ((i = 2; i <= 30; ++i)); do
+    cp -r "$class/s01" "$class/s$(printf %02d "$i")"
+done
+report_runs=${TINTRAX_BENCH_REPORT_RUNS:-9}
+: >"$work/class_ms"
+: >"$work/report_ms"
+for ((run = 0; run < report_runs; ++run)); do
+    elapsed_ms --compare "$class"/s* >>"$work/class_ms"
+    elapsed_ms --compare "$class"/s* --report "$work/class.html" >>"$work/report_ms"
+done
+class_ms=$(median <"$work/class_ms")
+report_ms=$(median <"$work/report_ms")
+page_bytes=$(stat -c %s "$work/class.html")
+echo
+echo "| 30 folders of the built-in scene, whole process, median of $report_runs | time |"
+echo "|---|---:|"
+echo "| tintrax --compare DIR... | $class_ms ms |"
+echo "| tintrax --compare DIR... --report FILE.html | $report_ms ms |"
+target_header
+target_at_most "--report at most 3x the run without it" "$report_ms" $((3 * class_ms)) ms
+target_at_most "the page for 30 folders under 5 MB" "$page_bytes" 4999999 bytes
 
 exit "${status:-0}"

@@ -1,6 +1,7 @@
 #include "view/TintraxView.h"
 
 #include "core/stages/Commands.h"
+#include "core/stages/PenRamp.h"
 #include "core/stages/PlotPoint.h"
 #include "core/stages/Scene.h"
 #include "framework/AppGlobals.h"
@@ -28,13 +29,6 @@ void PlotIntoLivingView(std::int32_t x, std::int32_t y, double intensity)
 {
     if (CTintraxView* view = LivingView())
         view->PlotPoint(x, y, intensity);
-}
-
-// One colour byte of pen i: the product is formed before the division, and
-// a percentage above 100 wraps past 255.
-std::uint8_t RampByte(int i, double percentage)
-{
-    return static_cast<std::uint8_t>(RealToInt(i * percentage / 100) & 0xFF);
 }
 
 }  // namespace

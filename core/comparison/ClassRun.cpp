@@ -3,10 +3,9 @@
 #include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
+#include "core/text/PlainNumberText.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
 namespace {
 
@@ -52,18 +51,6 @@ std::string AccidentSentence(const AccidentNote& accident)
         return detail + ": a symbolic link, not the file itself; not followed";
     }
     return {};
-}
-
-std::string ToleranceText(double tolerance)
-{
-    std::ostringstream text;
-    text << std::setprecision(15) << tolerance;
-    return text.str();
-}
-
-std::string SceneName(const GradingSetting& setting)
-{
-    return setting.scene.empty() ? "the built-in triangle" : "the scene file " + QuotedForMessage(setting.scene, kShownPathLength);
 }
 
 std::string FolderSummary(const ClassGrade& grade)
@@ -126,8 +113,7 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
 
 void WriteClassReport(std::ostream& out, const ClassGrade& grade)
 {
-    out << "Compared with " << SceneName(grade.setting) << ", tolerance " << ToleranceText(grade.setting.tolerance)
-        << (grade.setting.ignoreFormat ? ", format set aside" : "") << "\n";
+    out << ComparedWithText(grade.setting) << "\n";
     const bool several = grade.folders.size() > 1;
     for (const FolderGrade& folder : grade.folders) {
         if (several)
@@ -151,4 +137,13 @@ void WriteClassReport(std::ostream& out, const ClassGrade& grade)
     out << "\n";
     WriteClassTable(out, grade);
     out << FolderSummary(grade) << "\n";
+}
+
+std::string ComparedWithText(const GradingSetting& setting)
+{
+    const std::string scene = setting.scene.empty()
+        ? std::string("the built-in triangle")
+        : "the scene file " + QuotedForMessage(setting.scene, kShownPathLength);
+    return "Compared with " + scene + ", tolerance " + ShortestRealText(setting.tolerance)
+        + (setting.ignoreFormat ? ", format set aside" : "");
 }

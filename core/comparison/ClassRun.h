@@ -16,3 +16,7 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
 // each folder's paragraphs in the order given, then (for more than one
 // folder) the class table, and the one-line summary last.
 void WriteClassReport(std::ostream& out, const ClassGrade& grade);
+
+// The report's header line: "Compared with the built-in triangle,
+// tolerance 0".
+std::string ComparedWithText(const GradingSetting& setting);

@@ -225,7 +225,7 @@ const StatusCase kStatusCases[] = {
     {"BothGradebooksOnStandardOutput", {"--compare", "alice", "--csv", "-", "--json", "-"}, 2,
         "only one of --csv and --json can be \"-\""},
     {"AGradebookInAStudentsFolder", {"--compare", "alice", "--csv", "alice/grades.csv"}, 2,
-        "a folder being graded; the gradebook goes elsewhere."},
+        "a folder being graded; what --compare writes goes elsewhere."},
     {"ARenderOption", {"--compare", "alice", "--png", "x.png"}, 2, "--png has no use with --compare."},
     {"WithTheRenderMode", {"--render", "--compare", "alice"}, 2, "--render and --compare cannot be used together."},
     {"ToleranceWithoutCompare", {"--render", "--tolerance", "0.1"}, 2, "--tolerance has no use with --render."},

@@ -1,4 +1,4 @@
-#include "course/PictureTarget.h"
+#include "pictures/PictureTarget.h"
 
 #include "core/files/RetryingCalls.h"
 

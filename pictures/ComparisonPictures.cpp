@@ -1,0 +1,94 @@
+#include "pictures/ComparisonPictures.h"
+
+#include "core/files/StageFileNames.h"
+#include "pictures/PictureFile.h"
+#include "pictures/PictureTarget.h"
+#include "pictures/SpreadWork.h"
+
+ComparisonPictures::ComparisonPictures(ComparisonPictureRequest request)
+    : m_request(std::move(request))
+{
+    m_report.comparedWith = m_request.comparedWith;
+}
+
+bool ComparisonPictures::Wanted() const
+{
+    return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || !m_request.report.empty();
+}
+
+bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceComparison& comparison,
+    std::ostream& out, std::ostream& errors)
+{
+    if (!Wanted())
+        return true;
+    if (!m_request.report.empty())
+        m_pending.push_back({folder, comparison});
+    // A refused scene has no span table to pair with.
+    if (comparison.refusal.has_value())
+        return true;
+    if (!m_reference.has_value()) {
+        m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
+        if (!m_request.report.empty())
+            m_framedReference = FrameReference(*m_reference);
+    }
+    const bool withOutline = !m_request.diffOutlinePng.empty();
+    if (m_request.diffPng.empty() && !withOutline)
+        return true;
+    const FolderPictures pictures = PictureFolder(folder, *m_reference, withOutline, true);
+    bool written = true;
+    out << PairingSentence(kSpanFileName, pictures.spans.counts) << "\n";
+    for (const std::string& sentence : ReadingSentences(
+             kSpanFileName, PathInFolder(folder, kSpanFileName), pictures.spanFile, pictures.student.outside))
+        out << sentence << "\n";
+    if (!m_request.diffPng.empty())
+        written = SaveDifference(pictures.spans.picture, m_request.diffPng, out, errors);
+    if (withOutline) {
+        out << PairingSentence(kOutlineFileName, pictures.outline->counts) << "\n";
+        written = SaveDifference(pictures.outline->picture, m_request.diffOutlinePng, out, errors) && written;
+    }
+    return written;
+}
+
+FolderReport ComparisonPictures::Row(const PendingRow& pending) const
+{
+    FolderReport row = RowOfComparison(pending.folder, pending.comparison);
+    if (!m_reference.has_value() || pending.comparison.refusal.has_value()) {
+        row.notes.push_back("No picture was made.");
+        return row;
+    }
+    AddPictures(row, PictureFolder(pending.folder, *m_reference, false, false), *m_reference, m_framedReference);
+    return row;
+}
+
+bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
+{
+    if (m_request.report.empty())
+        return true;
+    m_report.folders.resize(m_pending.size());
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(m_pending[i]); });
+    if (IsStandardOutputName(m_request.report)) {
+        const std::string page = ClassReportPage(m_report);
+        if (const auto error = WriteToStandardOutput(page.data(), page.size())) {
+            errors << "tintrax: " << *error << "\n";
+            return false;
+        }
+        return true;
+    }
+    if (const std::optional<FileError> failure = WriteClassReport(m_request.report, m_report)) {
+        errors << "tintrax: " << failure->Message() << "\n";
+        return false;
+    }
+    out << "Class report written: " << m_request.report << "\n";
+    return true;
+}
+
+bool ComparisonPictures::SaveDifference(const Raster& picture, const std::string& path, std::ostream& out,
+    std::ostream& errors)
+{
+    if (const auto error = SaveRaster(picture, path)) {
+        errors << "tintrax: " << *error << "\n";
+        return false;
+    }
+    out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : path) << "\n";
+    return true;
+}

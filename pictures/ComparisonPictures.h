@@ -1,0 +1,59 @@
+// What --compare makes besides its report, when asked: the difference
+// pictures of one folder (--diff-png, --diff-outline-png) and the class
+// report of every folder compared (--report). The comparison runs as
+// before; after each folder's comparison this pairs the folder's pixels
+// with the reference's, whose pictures are made once, from the first.
+#pragma once
+
+#include "core/comparison/ReferenceComparison.h"
+#include "core/stages/Scene.h"
+#include "pictures/ClassReport.h"
+#include "pictures/CoursePictures.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct ComparisonPictureRequest {
+    InputRecord scene;  // its colour gives the pens
+    int width = 0;      // the client area
+    int height = 0;
+    std::string diffPng;         // empty: not asked for
+    std::string diffOutlinePng;  // empty: not asked for
+    std::string report;          // empty: not asked for
+    std::string comparedWith;    // the scene and the tolerance, as a sentence for the report
+};
+
+class ComparisonPictures {
+public:
+    explicit ComparisonPictures(ComparisonPictureRequest request);
+
+    bool Wanted() const;
+
+    // After the folder's comparison has run: saves its difference pictures
+    // and keeps its row of the report. What the pictures show goes to
+    // `out`, what could not be written to `errors`. False when a picture
+    // could not be written.
+    bool AddFolder(const std::string& folder, const ReferenceComparison& comparison, std::ostream& out,
+        std::ostream& errors);
+
+    // Makes the report's rows, spread over the processor's cores, and
+    // writes the class report, when asked for. False when it could not.
+    bool Finish(std::ostream& out, std::ostream& errors);
+
+private:
+    struct PendingRow {
+        std::string folder;
+        ReferenceComparison comparison;
+    };
+
+    FolderReport Row(const PendingRow& pending) const;
+    bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
+
+    ComparisonPictureRequest m_request;
+    std::optional<ReferencePictures> m_reference;
+    FramedReference m_framedReference;
+    std::vector<PendingRow> m_pending;  // in the order given
+    ClassReport m_report;
+};

@@ -1,0 +1,47 @@
+#include "pictures/DrawCommand.h"
+
+#include "core/comparison/StageLineMeaning.h"
+#include "core/files/StageFileNames.h"
+#include "core/text/MessageText.h"
+#include "pictures/CoursePictures.h"
+#include "pictures/PictureFile.h"
+#include "pictures/PictureTarget.h"
+#include "pictures/PointPicture.h"
+
+namespace {
+
+// Paints one stage file into one picture and tells how it went.
+bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*read)(const std::string&),
+    const std::string& picturePath, std::ostream& out, std::ostream& errors)
+{
+    const std::string path = PathInFolder(request.folder, fileName);
+    const StagePoints file = read(path);
+    if (file.state != StagePoints::State::Read) {
+        errors << "tintrax: " << QuotedForMessage(path)
+               << (file.state == StagePoints::State::Missing ? " is missing" : " cannot be read: " + file.reason)
+               << "; " << QuotedForMessage(picturePath) << " was not painted.\n";
+        return false;
+    }
+    const PaintedPoints painted = PaintPoints(file.points, MakePenColours(request.scene), request.width, request.height);
+    out << fileName << ": " << GroupedNumber(file.lines) << (file.lines == 1 ? " line, " : " lines, ")
+        << GroupedNumber(static_cast<std::int64_t>(file.points.size()) - painted.outside) << " points painted on "
+        << request.width << "x" << request.height << " pixels\n";
+    for (const std::string& sentence : ReadingSentences(fileName, path, file, painted.outside))
+        out << sentence << "\n";
+    if (const auto error = SaveRaster(painted.picture, picturePath)) {
+        errors << "tintrax: " << *error << "\n";
+        return false;
+    }
+    out << "Picture written: " << (IsStandardOutputName(picturePath) ? "standard output" : picturePath) << "\n";
+    return true;
+}
+
+}  // namespace
+
+bool DrawFolder(const DrawRequest& request, std::ostream& out, std::ostream& errors)
+{
+    bool written = DrawFile(request, kSpanFileName, ReadSpanPoints, request.png, out, errors);
+    if (!request.outlinePng.empty())
+        written = DrawFile(request, kOutlineFileName, ReadOutlinePoints, request.outlinePng, out, errors) && written;
+    return written;
+}

@@ -1,0 +1,183 @@
+// The course's pictures, run as the program: --draw paints a folder's
+// files as the render mode paints its own picture, --diff-png marks where
+// a student's pixels differ, and --report writes the class page; none of
+// them writes into a student's folder.
+#include "tests/support/DirectorySnapshot.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/QtTestSupport.h"
+
+#include "DecodedPng.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kMissing = 0xFFCC79A7u;  // the legend's reddish purple
+constexpr std::uint32_t kRight = 0xFF56B4E9u;    // the legend's sky blue
+constexpr std::uint32_t kExtra = 0xFF000000u;    // the legend's black
+
+ProgramRun RunHere(const QStringList& arguments)
+{
+    return RunProgram(arguments, TestDirectory());
+}
+
+DecodedPng PictureAt(const fs::path& path)
+{
+    const std::string bytes = ReadFileText(path);
+    const std::optional<DecodedPng> picture = DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(picture.has_value()) << path;
+    return picture.value_or(DecodedPng{});
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// koncni.out with every pixel of row `row` listed one row lower.
+std::string RowShifted(const std::string& spans, int row)
+{
+    std::istringstream lines(spans);
+    std::string shifted;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        long number = 0, x = 0, y = 0;
+        std::string intensity;
+        fields >> number >> x >> y >> intensity;
+        shifted += std::to_string(number) + "\t" + std::to_string(x) + "\t" + std::to_string(y == row ? y + 1 : y)
+            + "\t" + intensity + "\n";
+    }
+    return shifted;
+}
+
+class CoursePictures : public testing::Test {
+protected:
+    CoursePictures()
+    {
+        const ProgramRun render = RunHere({"--render", "--colour", "90,60,30", "--size", "640x400", "--output-dir",
+            "reference", "--png", "rendered.png", "--outline-png", "outline.png"});
+        EXPECT_EQ(render.status, 0) << render.err.toStdString();
+    }
+};
+
+TEST_F(CoursePictures, DrawPaintsTheReferenceFolderAsTheRenderModePaintsIt)
+{
+    const ProgramRun draw = RunHere({"--draw", "reference", "--colour", "90,60,30", "--size", "640x400", "--png",
+        "drawn.png", "--outline-png", "drawn-outline.png"});
+    ASSERT_EQ(draw.status, 0) << draw.err.toStdString();
+    EXPECT_NE(draw.out.toStdString().find("koncni.out: 22,499 lines, 22,499 points painted on 640x400 pixels"),
+        std::string::npos) << draw.out.toStdString();
+    const DecodedPng drawn = PictureAt(TestDirectory() / "drawn.png");
+    const DecodedPng rendered = PictureAt(TestDirectory() / "reference" / "rendered.png");
+    EXPECT_EQ(drawn.width, 640);
+    EXPECT_EQ(drawn.height, 400);
+    EXPECT_TRUE(drawn.pixels == rendered.pixels) << "the drawn picture differs from the rendered one";
+    // The render's outline picture also holds the window's texts, which
+    // are no stage file's: every outline pixel drawn is black there too.
+    const DecodedPng outline = PictureAt(TestDirectory() / "drawn-outline.png");
+    const DecodedPng renderedOutline = PictureAt(TestDirectory() / "reference" / "outline.png");
+    int black = 0;
+    for (std::size_t i = 0; i < outline.pixels.size(); ++i) {
+        if (outline.pixels[i] == 0xFF000000u) {
+            ++black;
+            EXPECT_EQ(renderedOutline.pixels[i], 0xFF000000u) << "pixel " << i;
+        }
+    }
+    EXPECT_GT(black, 290);
+}
+
+TEST_F(CoursePictures, DrawTellsLinesThatAreNoPointAndPointsOutsideTheClientArea)
+{
+    fs::create_directory(TestDirectory() / "bob");
+    WriteText(TestDirectory() / "bob" / "koncni.out", "1 10 10 0.5\nrubbish\n2 900 10 0.5\n3 -1 -1 0.5\n");
+    const ProgramRun draw = RunHere({"--draw", "bob", "--png", "bob.png"});
+    EXPECT_EQ(draw.status, 0) << draw.err.toStdString();
+    const std::string out = draw.out.toStdString();
+    EXPECT_NE(out.find("koncni.out: 1 line is no point and not painted; the first is bob/koncni.out:2:"),
+        std::string::npos) << out;
+    EXPECT_NE(out.find("koncni.out: 1 point lies outside the client area and is not painted"), std::string::npos)
+        << out;
+    const DecodedPng picture = PictureAt(TestDirectory() / "bob.png");
+    EXPECT_EQ(picture.width, 800);
+    EXPECT_EQ(picture.At(11, 11), 0xFF7F7F7Fu);
+    EXPECT_EQ(picture.At(0, 0), 0xFF7F7F7Fu) << "(-1, -1) is painted at pixel (0, 0)";
+
+    const ProgramRun missing = RunHere({"--draw", "reference", "--png", "x.png", "--outline-png", "y.png"});
+    EXPECT_EQ(missing.status, 0);
+    fs::remove(TestDirectory() / "bob" / "koncni.out");
+    const ProgramRun none = RunHere({"--draw", "bob", "--png", "none.png"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.toStdString().find("is missing"), std::string::npos) << none.err.toStdString();
+    EXPECT_FALSE(fs::exists(TestDirectory() / "none.png"));
+}
+
+TEST_F(CoursePictures, ARowShiftedIsExactlyThatRowMarkedAndNothingIsWrittenIntoTheFolder)
+{
+    const fs::path spans = TestDirectory() / "reference" / "koncni.out";
+    WriteText(spans, RowShifted(ReadFileText(spans), 249));  // the triangle's last row, one row too low
+    const DirectorySnapshot before = SnapshotOf(TestDirectory() / "reference");
+    const ProgramRun run = RunHere({"--compare", "reference", "--colour", "90,60,30", "--size", "640x400",
+        "--diff-png", "diff.png"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_EQ(SnapshotOf(TestDirectory() / "reference"), before);
+    const DecodedPng diff = PictureAt(TestDirectory() / "diff.png");
+    ASSERT_EQ(diff.width, 640);
+    // Pixel row 250 (table row 249) is left, pixel row 251 is painted instead.
+    int missing = 0;
+    int extra = 0;
+    for (int y = 0; y < diff.height; ++y) {
+        for (int x = 0; x < diff.width; ++x) {
+            const std::uint32_t colour = diff.At(x, y);
+            if (colour == kRight || colour == 0xFFFFFFFFu)
+                continue;
+            EXPECT_EQ(colour, y == 250 ? kMissing : kExtra) << "x " << x << ", y " << y;
+            (y == 250 ? missing : extra) += 1;
+        }
+    }
+    EXPECT_EQ(missing, 299) << "every pixel of the row";
+    EXPECT_EQ(extra, 299);
+    EXPECT_NE(run.out.toStdString().find("0 in a wrong pen, 299 missing, 299 extra"), std::string::npos)
+        << run.out.toStdString();
+}
+
+TEST_F(CoursePictures, TheClassReportHoldsARowPerFolderAndEscapesTheirNames)
+{
+    const std::string hostile = "<script>alert(1)<";
+    fs::create_directory(TestDirectory() / hostile);
+    for (const char* file : {"Tintrax.out", "int1.out", "test.out"})
+        fs::copy_file(TestDirectory() / "reference" / file, TestDirectory() / hostile / file);
+    const DirectorySnapshot before = SnapshotOf(TestDirectory() / hostile);
+    const ProgramRun run = RunHere({"--compare", "reference", QString::fromStdString(hostile), "--colour",
+        "90,60,30", "--size", "640x400", "--report", "class.html"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_EQ(SnapshotOf(TestDirectory() / hostile), before);
+    const std::string page = ReadFileText(TestDirectory() / "class.html");
+    EXPECT_NE(page.find("<h2>reference: all four files agree</h2>"), std::string::npos);
+    EXPECT_NE(page.find("<h2>&lt;script&gt;alert(1)&lt;: differs</h2>"), std::string::npos);
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(run.out.toStdString().find("Class report written: class.html"), std::string::npos);
+}
+
+TEST(CoursePictureOptions, TheDifferencePicturesTakeOneFolder)
+{
+    fs::create_directories(TestDirectory() / "a");
+    fs::create_directories(TestDirectory() / "b");
+    const ProgramRun run = RunProgram({"--compare", "a", "b", "--diff-png", "d.png"}, TestDirectory());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.toStdString().find("--diff-png and --diff-outline-png take one folder"), std::string::npos);
+    const ProgramRun wrongMode = RunProgram({"--draw", "a", "--report", "r.html"}, TestDirectory());
+    EXPECT_EQ(wrongMode.status, 2);
+    EXPECT_NE(wrongMode.err.toStdString().find("--report has no use with --draw"), std::string::npos)
+        << wrongMode.err.toStdString();
+}
+
+}  // namespace

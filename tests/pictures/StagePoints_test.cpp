@@ -1,0 +1,69 @@
+// A student's koncni.out and Tintrax.out read back as points: what reads,
+// what is counted as no point, and files that are missing or no file.
+#include "pictures/StagePoints.h"
+
+#include "tests/support/TemporaryWorkingDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(StagePoints, SpanLinesReadInAnySpacingAndOthersAreCountedWithTheFirst)
+{
+    const TemporaryWorkingDirectory directory;
+    WriteText("koncni.out",
+        " \t 1 \t 299 \t  101 \t 0.302057   \n"  // as the program writes it
+        "2 300 101 0.25\r\n"                   // another spacing, a "\r\n" line end
+        "3 301 101 0,25\n"                     // a comma decimal point
+        "4 302 101\n"                          // a number short
+        "\n"
+        "5 303 101 0.25 6\n"                   // a number too many
+        "6 304 101 nan\n"
+        + std::string(10000, '7') + "\n"       // far longer than any line
+        + "8 305 -3 1.5");                     // no line end at the end
+    const StagePoints file = ReadSpanPoints("koncni.out");
+    ASSERT_EQ(file.state, StagePoints::State::Read);
+    EXPECT_EQ(file.lines, 9);
+    EXPECT_EQ(file.unreadableLines, 6);
+    EXPECT_EQ(file.firstUnreadableLine, 3);
+    ASSERT_EQ(file.points.size(), 3u);
+    EXPECT_EQ(file.points[0].x, 299);
+    EXPECT_EQ(file.points[0].y, 101);
+    EXPECT_DOUBLE_EQ(file.points[0].intensity, 0.302057);
+    EXPECT_EQ(file.points[1].x, 300);
+    EXPECT_EQ(file.points[2].y, -3);
+    EXPECT_DOUBLE_EQ(file.points[2].intensity, 1.5);
+}
+
+TEST(StagePoints, OutlineLinesAreXCommaY)
+{
+    const TemporaryWorkingDirectory directory;
+    WriteText("Tintrax.out", "300, 100 \n299,101\n300 100\n300, 1x\n");
+    const StagePoints file = ReadOutlinePoints("Tintrax.out");
+    ASSERT_EQ(file.points.size(), 2u);
+    EXPECT_EQ(file.points[1].x, 299);
+    EXPECT_EQ(file.points[1].y, 101);
+    EXPECT_EQ(file.points[1].intensity, 0.0);
+    EXPECT_EQ(file.unreadableLines, 2);
+    EXPECT_EQ(file.firstUnreadableLine, 3);
+}
+
+TEST(StagePoints, AMissingFileAndAFolderInItsPlaceAreTold)
+{
+    const TemporaryWorkingDirectory directory;
+    EXPECT_EQ(ReadSpanPoints("koncni.out").state, StagePoints::State::Missing);
+    std::filesystem::create_directory("koncni.out");
+    const StagePoints folder = ReadSpanPoints("koncni.out");
+    EXPECT_EQ(folder.state, StagePoints::State::Unreadable);
+    EXPECT_FALSE(folder.reason.empty());
+}
+
+}  // namespace
