@@ -150,13 +150,12 @@ private:
 // `text`; returns why it could not.
 std::optional<std::string> ReadSmallFile(const std::string& path, std::string& text)
 {
-    struct stat status {};
-    std::string why;
-    const int descriptor = OpenPlainFileForReading(path, status, why);
-    if (descriptor < 0)
-        return why;
+    const OpenedForReading file = OpenPlainFileForReading(path);
+    if (file.outcome != OpenedForReading::Outcome::Opened)
+        return file.why;
+    const int descriptor = file.descriptor;
     std::optional<std::string> reason;
-    if (status.st_size > static_cast<off_t>(kMaxSceneFileSize))
+    if (file.status.st_size > static_cast<off_t>(kMaxSceneFileSize))
         reason = "larger than " + std::to_string(kMaxSceneFileSize / 1024) + " KiB, too large for a scene file";
     text.assign(kMaxSceneFileSize, '\0');
     std::size_t size = 0;

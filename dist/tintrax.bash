@@ -13,11 +13,11 @@ _tintrax()
             _filedir scene
             return
             ;;
-        --output-dir | --compare)
+        --output-dir | --compare | --draw)
             _filedir -d
             return
             ;;
-        --png | --outline-png)
+        --png | --outline-png | --diff-png | --diff-outline-png)
             _filedir png
             return
             ;;
@@ -27,6 +27,10 @@ _tintrax()
             ;;
         --json)
             _filedir json
+            return
+            ;;
+        --report)
+            _filedir html
             return
             ;;
         --vertices | --light | --colour | --size | --tolerance | --max)
@@ -43,13 +47,17 @@ _tintrax()
                 options="$scene_options --size --outline-png --png --output-dir"
                 ;;
             *" --compare "*)
-                options="$scene_options --tolerance --csv --json --max --ignore-format"
+                options="$scene_options --tolerance --csv --json --max --ignore-format --size --diff-png
+                    --diff-outline-png --report"
                 ;;
             *" --write-scene "*)
                 options=$scene_options
                 ;;
+            *" --draw "*)
+                options="$scene_options --size --png --outline-png"
+                ;;
             *)
-                options="--render --compare --write-scene --scene --desktop --help --version"
+                options="--render --compare --write-scene --draw --scene --desktop --help --version"
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

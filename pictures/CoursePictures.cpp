@@ -3,6 +3,7 @@
 #include "core/comparison/ClassGrade.h"
 #include "core/comparison/StageLineMeaning.h"
 #include "core/files/StageFileNames.h"
+#include "core/text/MessageText.h"
 #include "pictures/ReferencePoints.h"
 
 namespace {
@@ -58,7 +59,8 @@ FolderPictures PictureFolder(const std::string& folder, const ReferencePictures&
 {
     const int width = reference.shaded.Width();
     const int height = reference.shaded.Height();
-    StagePoints spanFile = ReadSpanPoints(PathInFolder(folder, kSpanFileName));
+    const std::int64_t mostBytes = PointFileReadLimit(width, height);
+    StagePoints spanFile = ReadSpanPoints(PathInFolder(folder, kSpanFileName), mostBytes);
     const PictureFrame frame = FrameAround(reference, spanFile);
     const PictureFrame shown = wholeArea ? PictureFrame{0, 0, width, height} : frame;
     PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height, shown);
@@ -66,7 +68,7 @@ FolderPictures PictureFolder(const std::string& folder, const ReferencePictures&
     FolderPictures pictures{
         shown, frame, std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
     if (withOutline) {
-        pictures.outlineFile = ReadOutlinePoints(PathInFolder(folder, kOutlineFileName));
+        pictures.outlineFile = ReadOutlinePoints(PathInFolder(folder, kOutlineFileName), mostBytes);
         pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);
     }
     return pictures;
@@ -143,7 +145,10 @@ std::vector<std::string> ReadingSentences(const char* fileName, const std::strin
     if (file.unreadableLines > 0)
         sentences.push_back(std::string(fileName) + ": " + GroupedNumber(file.unreadableLines)
             + (file.unreadableLines == 1 ? " line is" : " lines are") + " no point and not painted; the first is "
-            + path + ":" + std::to_string(file.firstUnreadableLine) + ":");
+            + PathForMessage(path) + ":" + std::to_string(file.firstUnreadableLine) + ":");
+    if (!file.readInFull)
+        sentences.push_back(std::string(fileName) + ": read as far as " + GroupedNumber(file.bytesRead)
+            + " bytes, more than a picture of the client area needs; the rest was not read");
     if (outside > 0)
         sentences.push_back(std::string(fileName) + ": " + GroupedNumber(outside)
             + (outside == 1 ? " point lies" : " points lie") + " outside the client area and "

@@ -11,15 +11,15 @@
 namespace {
 
 // Paints one stage file into one picture and tells how it went.
-bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*read)(const std::string&),
+bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*read)(const std::string&, std::int64_t),
     const std::string& picturePath, std::ostream& out, std::ostream& errors)
 {
     const std::string path = PathInFolder(request.folder, fileName);
-    const StagePoints file = read(path);
+    const StagePoints file = read(path, PointFileReadLimit(request.width, request.height));
     if (file.state != StagePoints::State::Read) {
-        errors << "tintrax: " << QuotedForMessage(path)
+        errors << "tintrax: " << QuotedForMessage(path, kShownPathLength)
                << (file.state == StagePoints::State::Missing ? " is missing" : " cannot be read: " + file.reason)
-               << "; " << QuotedForMessage(picturePath) << " was not painted.\n";
+               << "; " << QuotedForMessage(picturePath, kShownPathLength) << " was not painted.\n";
         return false;
     }
     const PaintedPoints painted = PaintPoints(file.points, MakePenColours(request.scene), request.width, request.height);
@@ -32,7 +32,8 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
         errors << "tintrax: " << *error << "\n";
         return false;
     }
-    out << "Picture written: " << (IsStandardOutputName(picturePath) ? "standard output" : picturePath) << "\n";
+    out << "Picture written: " << (IsStandardOutputName(picturePath) ? "standard output" : PathForMessage(picturePath))
+        << "\n";
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "pictures/StagePoints.h"
 
+#include "core/files/RetryingCalls.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -8,8 +10,6 @@
 #include <optional>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -152,38 +152,38 @@ StagePoints Unreadable(std::string reason)
     return result;
 }
 
-// Reads the file a buffer at a time and hands each line, without its line
-// end, to `read`. A last line without a line end counts as a line.
-StagePoints ReadPoints(const std::string& path, LineReader read)
+// Reads the file a buffer at a time, no further than `mostBytes`, and hands
+// each line, without its line end, to `read`. A last line without a line
+// end counts as a line. A symbolic link is not followed.
+StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineReader read)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
-            StagePoints missing;
-            missing.state = StagePoints::State::Missing;
-            return missing;
-        }
-        return Unreadable(std::strerror(errno));
+    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
+    if (file.outcome == OpenedForReading::Outcome::Missing) {
+        StagePoints missing;
+        missing.state = StagePoints::State::Missing;
+        return missing;
     }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        return Unreadable("it is not a regular file");
-    }
+    if (file.outcome != OpenedForReading::Outcome::Opened)
+        return Unreadable(file.why);
     StagePoints result;
     std::string partial;
     std::vector<char> buffer(1 << 16);
     for (;;) {
-        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
+        const std::int64_t room = std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), mostBytes - result.bytesRead);
+        if (room <= 0) {
+            char probe = 0;
+            result.readInFull = ReadRetrying(file.descriptor, &probe, 1) <= 0;
+            break;
+        }
+        const ssize_t count = ReadRetrying(file.descriptor, buffer.data(), static_cast<std::size_t>(room));
         if (count < 0) {
             const int error = errno;
-            close(descriptor);
+            close(file.descriptor);
             return Unreadable(std::strerror(error));
         }
         if (count == 0)
             break;
+        result.bytesRead += count;
         std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
         for (std::size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n')) {
             if (partial.empty()) {
@@ -197,7 +197,7 @@ StagePoints ReadPoints(const std::string& path, LineReader read)
         }
         AppendBounded(partial, piece);
     }
-    close(descriptor);
+    close(file.descriptor);
     if (!partial.empty())
         TakeLine(partial, read, result);
     return result;
@@ -205,14 +205,19 @@ StagePoints ReadPoints(const std::string& path, LineReader read)
 
 }  // namespace
 
-StagePoints ReadSpanPoints(const std::string& path)
+std::int64_t PointFileReadLimit(int width, int height)
 {
-    return ReadPoints(path, SpanLine);
+    return 2 * std::int64_t{width} * height * kPointLineBytes + (std::int64_t{1} << 20);
 }
 
-StagePoints ReadOutlinePoints(const std::string& path)
+StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes)
 {
-    return ReadPoints(path, OutlineLine);
+    return ReadPoints(path, mostBytes, SpanLine);
+}
+
+StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes)
+{
+    return ReadPoints(path, mostBytes, OutlineLine);
 }
 
 std::string PathInFolder(const std::string& folder, const char* fileName)

@@ -24,10 +24,24 @@ struct StagePoints {
     std::int64_t lines = 0;
     std::int64_t unreadableLines = 0;
     std::int64_t firstUnreadableLine = 0;  // 0 when every line was read
+    std::int64_t bytesRead = 0;
+    bool readInFull = true;  // false: reading stopped at the limit, and the file goes on
 };
 
-StagePoints ReadSpanPoints(const std::string& path);     // koncni.out
-StagePoints ReadOutlinePoints(const std::string& path);  // Tintrax.out
+// A point's line is "number x y intensity" of a few dozen bytes; this is
+// room for any of them.
+inline constexpr std::int64_t kPointLineBytes = 64;
+
+// How far a stage file of the points of a client area is read: twice what
+// one line for each of its pixels takes, and a mebibyte. A longer file
+// lists no point that the picture could still show, and a sparse file of an
+// exabyte, or one that never ends, cannot stall a run.
+std::int64_t PointFileReadLimit(int width, int height);
+
+// The points of a student's file, which is not followed when it is a
+// symbolic link, read no further than `mostBytes`.
+StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);     // koncni.out
+StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
 
 // `fileName` inside `folder` ("dir/koncni.out"); a folder given with a
 // trailing "/" keeps it single.

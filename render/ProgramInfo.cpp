@@ -75,6 +75,7 @@ std::string HelpText()
        tintrax --render [OPTION]...
        tintrax --compare DIR... [--tolerance T] [GRADING-OPTION]... [SCENE-OPTION]...
        tintrax --write-scene FILE [SCENE-OPTION]...
+       tintrax --draw DIR [--png FILE] [--outline-png FILE] [SCENE-OPTION]...
        tintrax --help | -h | --version
 
 Shades one triangle with smooth shading in a window. Without arguments the
@@ -113,6 +114,7 @@ Other modes ("tintrax --render --help" lists their options):
                   scene's, line by line; writes nothing into them
   --write-scene FILE
                   write the scene given by the scene options as a scene file
+  --draw DIR      paint DIR's koncni.out as the program paints its picture
   --help, -h      show this text, wherever it stands before "--"
   --version       show the program's name, version, copyright and licence
 
@@ -174,9 +176,20 @@ For a course, without --render:
                         write the scene as a scene file (replaced whole)
   tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
           [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
-          [--light ...] [--colour ...]
+          [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]
+          [--diff-outline-png FILE] [--report FILE]
                         compare the stage files in each DIR with the scene's
                         and write nothing into them (see the manual page).
+                        --size WxH gives the client area of the pictures:
+                        --diff-png and --diff-outline-png (one folder) show
+                        where koncni.out's (Tintrax.out's) pixels differ,
+                        over the dimmed reference: sky blue right, orange a
+                        wrong pen, reddish purple missing, black extra;
+                        --report writes one HTML page for all the folders
+  tintrax --draw DIR [--size WxH] [--png FILE] [--outline-png FILE]
+          [--scene FILE] [--vertices ...] [--light ...] [--colour ...]
+                        paint DIR's koncni.out (and Tintrax.out) as the
+                        program paints its own picture
   tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 

@@ -1,5 +1,7 @@
 #include "core/comparison/FoundFileReader.h"
 
+#include "core/files/RetryingCalls.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -73,10 +75,7 @@ bool FoundFileReader::Fill()
         return false;
     }
     const auto room = std::min<std::int64_t>(static_cast<std::int64_t>(kReadBufferSize - left), m_limit - m_bytesRead);
-    ssize_t got = 0;
-    do {
-        got = read(m_descriptor, m_end, static_cast<std::size_t>(room));
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got = ReadRetrying(m_descriptor, m_end, static_cast<std::size_t>(room));
     if (got <= 0) {
         m_atEnd = true;
         if (got < 0)
@@ -92,11 +91,7 @@ bool FoundFileReader::Fill()
 bool FoundFileReader::MoreBeyondTheLimit()
 {
     char probe = 0;
-    ssize_t got = 0;
-    do {
-        got = read(m_descriptor, &probe, 1);
-    } while (got < 0 && errno == EINTR);
-    return got > 0;
+    return ReadRetrying(m_descriptor, &probe, 1) > 0;
 }
 
 void FoundFileReader::SkipRestOfLine()

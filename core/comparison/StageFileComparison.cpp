@@ -3,6 +3,7 @@
 #include "core/comparison/FormatDifference.h"
 #include "core/comparison/FoundFileReader.h"
 #include "core/comparison/PixelSetFingerprint.h"
+#include "core/files/RetryingCalls.h"
 #include "core/files/StageFileNames.h"
 
 #include <algorithm>
@@ -47,37 +48,31 @@ StageFileComparison::StageFileComparison(std::string fileName, const std::string
     , m_lines(std::move(lines))
 {
     m_result.fileName = std::move(fileName);
-    // Without blocking, so that a named pipe in the file's place cannot
-    // hold the comparison up; it is refused below as not a plain file. A
-    // symbolic link is not followed: it could point at any file the
-    // teacher may read, and the report would quote it to the student.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (descriptor < 0) {
-        const int error = errno;
-        struct stat link {};
-        if (error == ELOOP && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            m_result.outcome = FileComparison::Outcome::SymbolicLink;
-            m_result.unreadableReason = "a symbolic link, not the file itself";
-            return;
-        }
-        m_result.outcome = error == ENOENT ? FileComparison::Outcome::Missing : FileComparison::Outcome::Unreadable;
-        m_result.unreadableReason = std::strerror(error);
+    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
+    switch (file.outcome) {
+    case OpenedForReading::Outcome::Opened:
+        break;
+    case OpenedForReading::Outcome::Missing:
+        m_result.outcome = FileComparison::Outcome::Missing;
+        m_result.unreadableReason = file.why;
         return;
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
+    case OpenedForReading::Outcome::SymbolicLink:
+        m_result.outcome = FileComparison::Outcome::SymbolicLink;
+        m_result.unreadableReason = file.why;
+        return;
+    case OpenedForReading::Outcome::NotPlainFile:
+    case OpenedForReading::Outcome::Failed:
         m_result.outcome = FileComparison::Outcome::Unreadable;
-        m_result.unreadableReason = "not a plain file";
+        m_result.unreadableReason = file.why;
         return;
     }
-    m_result.fileSize = status.st_size;
-    if (status.st_size > ReadLimit(expectedAtMost)) {
-        close(descriptor);
+    m_result.fileSize = file.status.st_size;
+    if (file.status.st_size > ReadLimit(expectedAtMost)) {
+        close(file.descriptor);
         m_result.readInFull = false;
         return;
     }
-    m_found = std::make_unique<FoundFileReader>(descriptor);
+    m_found = std::make_unique<FoundFileReader>(file.descriptor);
 }
 
 StageFileComparison::~StageFileComparison() = default;

@@ -41,19 +41,33 @@ int WriteWhole(int descriptor, const char* data, std::size_t size)
     return 0;
 }
 
-int OpenPlainFileForReading(const std::string& path, struct stat& status, std::string& why)
+OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links)
 {
-    const int descriptor = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) {
-        why = std::strerror(errno);
-        return -1;
+    OpenedForReading file;
+    const int noFollow = links == LinkRule::Refuse ? O_NOFOLLOW : 0;
+    file.descriptor = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
+    if (file.descriptor < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ELOOP && noFollow != 0 && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            file.outcome = OpenedForReading::Outcome::SymbolicLink;
+            file.why = "a symbolic link, not the file itself";
+        } else {
+            file.outcome = error == ENOENT ? OpenedForReading::Outcome::Missing : OpenedForReading::Outcome::Failed;
+            file.why = std::strerror(error);
+        }
+        return file;
     }
-    if (fstat(descriptor, &status) != 0)
-        why = std::strerror(errno);
-    else if (!S_ISREG(status.st_mode))
-        why = "not a plain file";
-    else
-        return descriptor;
-    close(descriptor);
-    return -1;
+    if (fstat(file.descriptor, &file.status) != 0) {
+        file.why = std::strerror(errno);
+    } else if (!S_ISREG(file.status.st_mode)) {
+        file.outcome = OpenedForReading::Outcome::NotPlainFile;
+        file.why = "not a plain file";
+    } else {
+        file.outcome = OpenedForReading::Outcome::Opened;
+        return file;
+    }
+    close(file.descriptor);
+    file.descriptor = -1;
+    return file;
 }

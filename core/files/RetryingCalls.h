@@ -20,8 +20,23 @@ ssize_t ReadRetrying(int descriptor, char* data, std::size_t size);
 // as an errno value (ENOSPC when the descriptor takes nothing).
 int WriteWhole(int descriptor, const char* data, std::size_t size);
 
+// Whether a symbolic link in a file's place is followed. A student's files
+// are read without following: a link could point at any file the teacher
+// may read, and a report handed back would quote it.
+enum class LinkRule { Follow, Refuse };
+
+// A file opened for reading, or why it was not.
+struct OpenedForReading {
+    enum class Outcome { Opened, Missing, SymbolicLink, NotPlainFile, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    int descriptor = -1;  // with Opened; the caller closes it
+    struct stat status {};
+    std::string why;      // otherwise, as a message tells it: "No such file or directory",
+                          // "a symbolic link, not the file itself", "not a plain file"
+};
+
 // Opens `path` for reading without blocking, so that a named pipe given by
 // mistake is refused rather than waited on, and refuses what is not a plain
-// file ("not a plain file"). Returns the descriptor, with its status in
-// `status`, or sets `why` and returns -1.
-int OpenPlainFileForReading(const std::string& path, struct stat& status, std::string& why);
+// file.
+OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links = LinkRule::Follow);

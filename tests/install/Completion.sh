@@ -41,6 +41,7 @@ usage_of() { awk -v command="  tintrax $1 " 'index($0, command) == 1 { on = 1; p
     on && /^          \[/ { print; next } { on = 0 }' <<<"$render_help" | options_in; }
 compare=$(without --compare "$(usage_of --compare)")
 write_scene=$(without --write-scene "$(usage_of --write-scene)")
+draw=$(without --draw "$(usage_of --draw)")
 
 [ "$(offered tintrax --)" = "$window" ] || fail "tintrax --<Tab> offers \"$(offered tintrax --)\", --help lists \"$window\""
 [ "$(offered tintrax --render --)" = "$render" ] \
@@ -50,6 +51,8 @@ write_scene=$(without --write-scene "$(usage_of --write-scene)")
     || fail "tintrax --compare DIR --<Tab> offers \"$(offered tintrax --compare marks --)\", its usage lists \"$compare\""
 [ "$(without --help "$(offered tintrax --write-scene x.scene --)")" = "$write_scene" ] \
     || fail "tintrax --write-scene FILE --<Tab> offers \"$(offered tintrax --write-scene x.scene --)\", its usage lists \"$write_scene\""
+[ "$(without --help "$(offered tintrax --draw alice --)")" = "$draw" ] \
+    || fail "tintrax --draw DIR --<Tab> offers \"$(offered tintrax --draw alice --)\", its usage lists \"$draw\""
 
 cd "$scratch"
 mkdir lessons

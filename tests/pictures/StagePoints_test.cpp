@@ -1,20 +1,20 @@
 // A student's koncni.out and Tintrax.out read back as points: what reads,
-// what is counted as no point, and files that are missing or no file.
+// what is counted as no point, files that are missing or no file, links
+// that are not followed and files read no further than their limit.
 #include "pictures/StagePoints.h"
 
+#include "tests/support/FileText.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <cstdint>
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+// Far more than any file of these tests holds.
+constexpr std::int64_t kNoLimit = std::int64_t{1} << 40;
 
 TEST(StagePoints, SpanLinesReadInAnySpacingAndOthersAreCountedWithTheFirst)
 {
@@ -29,7 +29,7 @@ TEST(StagePoints, SpanLinesReadInAnySpacingAndOthersAreCountedWithTheFirst)
         "6 304 101 nan\n"
         + std::string(10000, '7') + "\n"       // far longer than any line
         + "8 305 -3 1.5");                     // no line end at the end
-    const StagePoints file = ReadSpanPoints("koncni.out");
+    const StagePoints file = ReadSpanPoints("koncni.out", kNoLimit);
     ASSERT_EQ(file.state, StagePoints::State::Read);
     EXPECT_EQ(file.lines, 9);
     EXPECT_EQ(file.unreadableLines, 6);
@@ -47,7 +47,7 @@ TEST(StagePoints, OutlineLinesAreXCommaY)
 {
     const TemporaryWorkingDirectory directory;
     WriteText("Tintrax.out", "300, 100 \n299,101\n300 100\n300, 1x\n");
-    const StagePoints file = ReadOutlinePoints("Tintrax.out");
+    const StagePoints file = ReadOutlinePoints("Tintrax.out", kNoLimit);
     ASSERT_EQ(file.points.size(), 2u);
     EXPECT_EQ(file.points[1].x, 299);
     EXPECT_EQ(file.points[1].y, 101);
@@ -59,11 +59,36 @@ TEST(StagePoints, OutlineLinesAreXCommaY)
 TEST(StagePoints, AMissingFileAndAFolderInItsPlaceAreTold)
 {
     const TemporaryWorkingDirectory directory;
-    EXPECT_EQ(ReadSpanPoints("koncni.out").state, StagePoints::State::Missing);
+    EXPECT_EQ(ReadSpanPoints("koncni.out", kNoLimit).state, StagePoints::State::Missing);
     std::filesystem::create_directory("koncni.out");
-    const StagePoints folder = ReadSpanPoints("koncni.out");
+    const StagePoints folder = ReadSpanPoints("koncni.out", kNoLimit);
     EXPECT_EQ(folder.state, StagePoints::State::Unreadable);
     EXPECT_FALSE(folder.reason.empty());
+}
+
+TEST(StagePoints, ASymbolicLinkIsToldAndNotFollowed)
+{
+    const TemporaryWorkingDirectory directory;
+    WriteText("elsewhere", "1 299 101 0.5\n");
+    std::filesystem::create_symlink("elsewhere", "koncni.out");
+    const StagePoints link = ReadSpanPoints("koncni.out", kNoLimit);
+    EXPECT_EQ(link.state, StagePoints::State::Unreadable);
+    EXPECT_EQ(link.reason, "a symbolic link, not the file itself");
+    EXPECT_TRUE(link.points.empty());
+}
+
+TEST(StagePoints, AHugeSparseFileIsReadOnlyToItsLimit)
+{
+    const TemporaryWorkingDirectory directory;
+    WriteText("koncni.out", "1 299 101 0.5\n");
+    std::filesystem::resize_file("koncni.out", std::uintmax_t{1} << 40);
+    const std::int64_t limit = PointFileReadLimit(4, 3);
+    const StagePoints file = ReadSpanPoints("koncni.out", limit);
+    EXPECT_EQ(file.state, StagePoints::State::Read);
+    EXPECT_FALSE(file.readInFull);
+    EXPECT_EQ(file.bytesRead, limit);
+    ASSERT_FALSE(file.points.empty());
+    EXPECT_EQ(file.points[0].x, 299);
 }
 
 }  // namespace
