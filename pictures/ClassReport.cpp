@@ -2,6 +2,7 @@
 
 #include "core/comparison/StageLineMeaning.h"
 #include "core/files/StageFile.h"
+#include "core/text/PlainNumberText.h"
 #include "pictures/Base64.h"
 #include "pictures/HtmlText.h"
 
@@ -75,16 +76,6 @@ std::string HexColour(std::uint32_t colour)
     return text.data();
 }
 
-std::string Number(std::int64_t value)
-{
-    return GroupedNumber(value);
-}
-
-std::string Counted(std::int64_t count, const char* one, const char* many)
-{
-    return Number(count) + " " + (count == 1 ? one : many);
-}
-
 void AppendLegend(std::string& page)
 {
     page += "<ul class=\"legend\">\n";
@@ -116,8 +107,8 @@ void AppendVerdicts(std::string& page, const FolderReport& folder)
         AppendHtmlEscaped(page, file.name);
         page += "</td><td>";
         AppendHtmlEscaped(page, file.verdict);
-        page += "</td><td class=\"count\">" + Number(file.differentLines) + "</td><td class=\"count\">"
-            + Number(file.missingLines) + "</td><td class=\"count\">" + Number(file.extraLines) + "</td></tr>\n";
+        page += "</td><td class=\"count\">" + GroupedNumber(file.differentLines) + "</td><td class=\"count\">"
+            + GroupedNumber(file.missingLines) + "</td><td class=\"count\">" + GroupedNumber(file.extraLines) + "</td></tr>\n";
     }
     page += "</tbody></table></div>\n";
 }
@@ -126,9 +117,9 @@ void AppendPixelCounts(std::string& page, const FolderReport& folder)
 {
     if (folder.pixels.has_value()) {
         const PixelCounts& pixels = *folder.pixels;
-        page += "<p class=\"pixels\">Pixels of koncni.out: " + Number(pixels.right) + " right, "
-            + Number(pixels.wrongPen) + " in a wrong pen, " + Number(pixels.missing) + " missing, "
-            + Number(pixels.extra) + " extra";
+        page += "<p class=\"pixels\">Pixels of koncni.out: " + GroupedNumber(pixels.right) + " right, "
+            + GroupedNumber(pixels.wrongPen) + " in a wrong pen, " + GroupedNumber(pixels.missing) + " missing, "
+            + GroupedNumber(pixels.extra) + " extra";
         if (folder.unreadableLines > 0)
             page += "; " + Counted(folder.unreadableLines, "line that is", "lines that are") + " no pixel";
         if (folder.outsidePixels > 0)
@@ -198,9 +189,9 @@ std::string ClassReportPage(const ClassReport& report)
     page += "</style>\n</head>\n<body>\n<header>\n<h1>The class compared with the reference</h1>\n<p>";
     AppendHtmlEscaped(page, report.comparedWith);
     page += " ";
-    page += Number(agreeing);
+    page += GroupedNumber(agreeing);
     page += " of ";
-    page += Number(static_cast<std::int64_t>(report.folders.size()));
+    page += GroupedNumber(static_cast<std::int64_t>(report.folders.size()));
     page += " folders agree in all four files. A picture opens at its full size when clicked.</p>\n";
     AppendLegend(page);
     page += "</header>\n<main>\n";

@@ -4,6 +4,7 @@
 #include "core/comparison/StageLineMeaning.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
+#include "core/text/PlainNumberText.h"
 #include "pictures/ReferencePoints.h"
 
 namespace {

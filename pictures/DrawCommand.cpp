@@ -3,6 +3,7 @@
 #include "core/comparison/StageLineMeaning.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
+#include "core/text/PlainNumberText.h"
 #include "pictures/CoursePictures.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
@@ -23,7 +24,7 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
         return false;
     }
     const PaintedPoints painted = PaintPoints(file.points, MakePenColours(request.scene), request.width, request.height);
-    out << fileName << ": " << GroupedNumber(file.lines) << (file.lines == 1 ? " line, " : " lines, ")
+    out << fileName << ": " << Counted(file.lines, "line", "lines") << ", "
         << GroupedNumber(static_cast<std::int64_t>(file.points.size()) - painted.outside) << " points painted on "
         << request.width << "x" << request.height << " pixels\n";
     for (const std::string& sentence : ReadingSentences(fileName, path, file, painted.outside))

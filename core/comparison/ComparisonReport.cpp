@@ -7,12 +7,13 @@
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/text/MessageText.h"
+#include "core/text/PlainNumberText.h"
 
 namespace {
 
 std::string Lines(std::int64_t count)
 {
-    return GroupedNumber(count) + (count == 1 ? " line" : " lines");
+    return Counted(count, "line", "lines");
 }
 
 // A line of a student's file for the report, escaped and cut as every

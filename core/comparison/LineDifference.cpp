@@ -1,5 +1,7 @@
 #include "core/comparison/LineDifference.h"
 
+#include "core/text/PlainNumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -207,7 +209,7 @@ std::size_t FirstDifferentCharacter(std::string_view expected, std::string_view 
 
 std::string Characters(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " character" : " characters");
+    return Counted(count, "character", "characters");
 }
 
 }  // namespace

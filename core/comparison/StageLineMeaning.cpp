@@ -1,6 +1,7 @@
 #include "core/comparison/StageLineMeaning.h"
 
 #include "core/stages/Scene.h"
+#include "core/text/PlainNumberText.h"
 
 #include <algorithm>
 
@@ -40,19 +41,6 @@ std::string PairEnd(const ScanPoint& point, const ScanPoint& partner)
 }
 
 }  // namespace
-
-std::string GroupedNumber(std::int64_t value)
-{
-    const std::string digits = std::to_string(value);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t left = digits.size() - i;
-        if (i > 0 && digits[i - 1] != '-' && left % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
-}
 
 std::string OutlineLineMeaning(std::int64_t line)
 {

@@ -14,5 +14,3 @@ std::string IntensityLineMeaning(std::int64_t line);  // int1.out
 std::string OrderLineMeaning(std::int64_t line);      // test.out, from g_outline in scanline order
 std::string SpanLineMeaning(std::int64_t line);       // koncni.out, from g_spans
 
-// 22499 as "22,499".
-std::string GroupedNumber(std::int64_t value);
