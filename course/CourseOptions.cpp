@@ -54,16 +54,6 @@ bool Holds(std::span<const std::string_view> names, std::string_view name)
 
 }  // namespace
 
-std::optional<std::string> ReadSceneFileOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.sceneFile);
-}
-
-std::optional<std::string> ReadOutputDirOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a folder name", options.outputDir);
-}
-
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
     std::string folder;
@@ -71,16 +61,6 @@ std::optional<std::string> ReadCompareOption(std::string_view option, std::strin
         return refusal;
     options.compareDirs.push_back(folder);
     return std::nullopt;
-}
-
-std::optional<std::string> ReadCsvOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.csv);
-}
-
-std::optional<std::string> ReadJsonOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.json);
 }
 
 std::optional<std::string> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
@@ -109,32 +89,6 @@ std::optional<std::string> ReadToleranceOption(std::string_view, std::string_vie
             + (tolerance.has_value() ? std::string() : ", which " + why) + ".";
     options.tolerance = *tolerance;
     return std::nullopt;
-}
-
-std::optional<std::string> ReadWriteSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.writeScene);
-}
-
-std::optional<std::string> ReadDrawOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a folder name", options.drawDir);
-}
-
-std::optional<std::string> ReadDiffPngOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.diffPng);
-}
-
-std::optional<std::string> ReadDiffOutlinePngOption(
-    std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.diffOutlinePng);
-}
-
-std::optional<std::string> ReadReportOption(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.report);
 }
 
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)

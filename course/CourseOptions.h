@@ -1,8 +1,8 @@
-// The command-line options for a course: a scene file (--scene,
-// --write-scene), an output folder for the render mode (--output-dir) and
-// the check of a student's stage files (--compare, --tolerance). They are
-// read with the other options of ProgramOptions; this file holds their
-// readers and the rules of which go together.
+// The command-line options for a course: the check of students' stage
+// files (--compare and how it grades), a scene file (--scene), and the
+// rules of which options go with which mode. They are read with the other
+// options of ProgramOptions; this file holds the readers of their values
+// that are more than a file or folder name.
 #pragma once
 
 #include "course/ProgramOptions.h"
@@ -14,19 +14,10 @@
 
 // The readers of the options' values, in ProgramOptions' table: each
 // returns why the value is refused.
-std::optional<std::string> ReadSceneFileOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadOutputDirOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadCsvOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadJsonOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadDrawOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadDiffPngOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadDiffOutlinePngOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadReportOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadWriteSceneOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;
 // nothing when every option given belongs to the mode.

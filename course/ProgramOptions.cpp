@@ -81,16 +81,6 @@ std::optional<std::string> ReadSize(std::string_view, std::string_view value, Pr
     return std::nullopt;
 }
 
-std::optional<std::string> ReadOutlinePng(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.outlinePng);
-}
-
-std::optional<std::string> ReadPng(std::string_view option, std::string_view value, ProgramOptions& options)
-{
-    return StoreOptionName(option, value, "a file name", options.png);
-}
-
 std::optional<std::string> ReadNothing(std::string_view, std::string_view, ProgramOptions&)
 {
     return std::nullopt;
@@ -100,34 +90,41 @@ std::optional<std::string> ReadNothing(std::string_view, std::string_view, Progr
 // options to store it in; returns why the value is refused.
 using OptionValueReader = std::optional<std::string> (*)(std::string_view, std::string_view, ProgramOptions&);
 
+// An option whose value is a file or folder name is stored in its member
+// of ProgramOptions; any other is read by its reader.
 struct ProgramOption {
     OptionName name;
-    OptionValueReader read;
+    OptionValueReader read = nullptr;
+    std::string ProgramOptions::*fileName = nullptr;
+    std::string_view what = {};  // "a file name" or "a folder name"
 };
 
-// Every option the modes without a window take. To add one, add its row
-// and its reader.
+constexpr std::string_view kFile = "a file name";
+constexpr std::string_view kFolder = "a folder name";
+
+// Every option the modes without a window take. To add one, add its row:
+// the member its file or folder name goes into, or its reader.
 const std::array kProgramOptions{
     ProgramOption{{kRenderOption, false}, ReadNothing},
     ProgramOption{{"--vertices"}, ReadSceneOption},
     ProgramOption{{"--light"}, ReadSceneOption},
     ProgramOption{{"--colour"}, ReadSceneOption},
     ProgramOption{{"--size"}, ReadSize},
-    ProgramOption{{"--outline-png"}, ReadOutlinePng},
-    ProgramOption{{"--png"}, ReadPng},
-    ProgramOption{{"--scene"}, ReadSceneFileOption},
-    ProgramOption{{"--output-dir"}, ReadOutputDirOption},
+    ProgramOption{{"--outline-png"}, nullptr, &ProgramOptions::outlinePng, kFile},
+    ProgramOption{{"--png"}, nullptr, &ProgramOptions::png, kFile},
+    ProgramOption{{"--scene"}, nullptr, &ProgramOptions::sceneFile, kFile},
+    ProgramOption{{"--output-dir"}, nullptr, &ProgramOptions::outputDir, kFolder},
     ProgramOption{{kCompareOption, true, true}, ReadCompareOption},
     ProgramOption{{"--tolerance"}, ReadToleranceOption},
-    ProgramOption{{"--csv"}, ReadCsvOption},
-    ProgramOption{{"--json"}, ReadJsonOption},
+    ProgramOption{{"--csv"}, nullptr, &ProgramOptions::csv, kFile},
+    ProgramOption{{"--json"}, nullptr, &ProgramOptions::json, kFile},
     ProgramOption{{"--max"}, ReadMaxOption},
     ProgramOption{{"--ignore-format", false}, ReadIgnoreFormatOption},
-    ProgramOption{{kWriteSceneOption}, ReadWriteSceneOption},
-    ProgramOption{{kDrawOption}, ReadDrawOption},
-    ProgramOption{{"--diff-png"}, ReadDiffPngOption},
-    ProgramOption{{"--diff-outline-png"}, ReadDiffOutlinePngOption},
-    ProgramOption{{"--report"}, ReadReportOption},
+    ProgramOption{{kWriteSceneOption}, nullptr, &ProgramOptions::writeScene, kFile},
+    ProgramOption{{kDrawOption}, nullptr, &ProgramOptions::drawDir, kFolder},
+    ProgramOption{{"--diff-png"}, nullptr, &ProgramOptions::diffPng, kFile},
+    ProgramOption{{"--diff-outline-png"}, nullptr, &ProgramOptions::diffOutlinePng, kFile},
+    ProgramOption{{"--report"}, nullptr, &ProgramOptions::report, kFile},
 };
 
 constexpr std::string_view kVersionOption = "--version";
@@ -204,7 +201,10 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_vi
     options.mode = ModeOfCommandLine(arguments);
     for (const GivenOption& option : *given) {
         const ProgramOption& known = FindProgramOption(option.name);
-        if (const auto refusal = known.read(option.name, option.value, options)) {
+        const std::optional<std::string> refusal = known.fileName != nullptr
+            ? StoreOptionName(option.name, option.value, known.what, options.*known.fileName)
+            : known.read(option.name, option.value, options);
+        if (refusal.has_value()) {
             error = *refusal;
             return std::nullopt;
         }
