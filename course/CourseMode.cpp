@@ -113,7 +113,7 @@ bool SaveComparisonPictures(const ProgramOptions& options, const ClassGrade& gra
         return true;
     bool written = true;
     for (const FolderGrade& folder : grade.folders)
-        written = pictures.AddFolder(folder.folder, folder.comparison, out, std::cerr) && written;
+        written = pictures.AddFolder(folder, out, std::cerr) && written;
     return pictures.Finish(out, std::cerr) && written;
 }
 

@@ -161,7 +161,7 @@ void AppendFolder(std::string& page, const FolderReport& folder)
 {
     page += std::string("<section class=\"folder ") + (folder.agrees ? "agrees" : "differs") + "\">\n<h2>";
     AppendHtmlEscaped(page, folder.folder);
-    page += folder.agrees ? ": all four files agree" : ": differs";
+    page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
     page += "</h2>\n";
     AppendVerdicts(page, folder);
     AppendPixelCounts(page, folder);

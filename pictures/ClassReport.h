@@ -40,6 +40,7 @@ struct ReportPicture {
 struct FolderReport {
     std::string folder;  // as given on the command line
     bool agrees = false;
+    std::string verdict;  // the folder's verdict word: "agrees", "format-only", "differs", ...
     std::vector<ReportFile> files;
     std::optional<PixelCounts> pixels;  // of koncni.out, when it could be paired
     std::int64_t unreadableLines = 0;   // koncni.out lines that are no pixel

@@ -16,15 +16,14 @@ bool ComparisonPictures::Wanted() const
     return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || !m_request.report.empty();
 }
 
-bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceComparison& comparison,
-    std::ostream& out, std::ostream& errors)
+bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors)
 {
     if (!Wanted())
         return true;
     if (!m_request.report.empty())
-        m_pending.push_back({folder, comparison});
+        m_pending.push_back(grade);
     // A refused scene has no span table to pair with.
-    if (comparison.refusal.has_value())
+    if (grade.comparison.refusal.has_value())
         return true;
     if (!m_reference.has_value()) {
         m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
@@ -34,11 +33,11 @@ bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceCom
     const bool withOutline = !m_request.diffOutlinePng.empty();
     if (m_request.diffPng.empty() && !withOutline)
         return true;
-    const FolderPictures pictures = PictureFolder(folder, *m_reference, withOutline, true);
+    const FolderPictures pictures = PictureFolder(grade, *m_reference, withOutline, true);
     bool written = true;
     out << PairingSentence(kSpanFileName, pictures.spans.counts) << "\n";
     for (const std::string& sentence : ReadingSentences(
-             kSpanFileName, PathInFolder(folder, kSpanFileName), pictures.spanFile, pictures.student.outside))
+             kSpanFileName, FoundPath(grade, kSpanFileIndex), pictures.spanFile, pictures.student.outside))
         out << sentence << "\n";
     if (!m_request.diffPng.empty())
         written = SaveDifference(pictures.spans.picture, m_request.diffPng, out, errors);
@@ -49,14 +48,14 @@ bool ComparisonPictures::AddFolder(const std::string& folder, const ReferenceCom
     return written;
 }
 
-FolderReport ComparisonPictures::Row(const PendingRow& pending) const
+FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
 {
-    FolderReport row = RowOfComparison(pending.folder, pending.comparison);
-    if (!m_reference.has_value() || pending.comparison.refusal.has_value()) {
+    FolderReport row = RowOfGrade(grade);
+    if (!m_reference.has_value() || grade.comparison.refusal.has_value()) {
         row.notes.push_back("No picture was made.");
         return row;
     }
-    AddPictures(row, PictureFolder(pending.folder, *m_reference, false, false), *m_reference, m_framedReference);
+    AddPictures(row, PictureFolder(grade, *m_reference, false, false), *m_reference, m_framedReference);
     return row;
 }
 

@@ -5,7 +5,7 @@
 // with the reference's, whose pictures are made once, from the first.
 #pragma once
 
-#include "core/comparison/ReferenceComparison.h"
+#include "core/comparison/ClassGrade.h"
 #include "core/stages/Scene.h"
 #include "pictures/ClassReport.h"
 #include "pictures/CoursePictures.h"
@@ -35,25 +35,19 @@ public:
     // and keeps its row of the report. What the pictures show goes to
     // `out`, what could not be written to `errors`. False when a picture
     // could not be written.
-    bool AddFolder(const std::string& folder, const ReferenceComparison& comparison, std::ostream& out,
-        std::ostream& errors);
+    bool AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors);
 
     // Makes the report's rows, spread over the processor's cores, and
     // writes the class report, when asked for. False when it could not.
     bool Finish(std::ostream& out, std::ostream& errors);
 
 private:
-    struct PendingRow {
-        std::string folder;
-        ReferenceComparison comparison;
-    };
-
-    FolderReport Row(const PendingRow& pending) const;
+    FolderReport Row(const FolderGrade& grade) const;
     bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
     ComparisonPictureRequest m_request;
     std::optional<ReferencePictures> m_reference;
     FramedReference m_framedReference;
-    std::vector<PendingRow> m_pending;  // in the order given
+    std::vector<FolderGrade> m_pending;  // in the order given
     ClassReport m_report;
 };

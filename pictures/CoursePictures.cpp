@@ -2,6 +2,7 @@
 
 #include "core/comparison/ClassGrade.h"
 #include "core/comparison/StageLineMeaning.h"
+#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
@@ -14,8 +15,7 @@ namespace {
 ReportFile ReportOfFile(const FileComparison& file, bool compared)
 {
     const std::string verdict(compared ? FileVerdictWord(file) : "not-compared");
-    ReportFile report{file.fileName, verdict, file.differentLines, file.missingLines,
-        file.extraLines, {}};
+    ReportFile report{file.fileName, verdict, file.differentLines, file.LinesMissing(), file.LinesExtra(), {}};
     for (const DifferentLine& line : file.shown)
         report.firstDifferences.push_back({line.line, line.meaning, line.difference.what, line.expected, line.found});
     return report;
@@ -55,13 +55,19 @@ PictureFrame FrameAround(const ReferencePictures& reference, const StagePoints& 
     return builder.Frame(kFrameMargin);
 }
 
-FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline,
+std::string FoundPath(const FolderGrade& grade, std::size_t index)
+{
+    const FileComparison& file = grade.comparison.files[index];
+    return PathIn(grade.folder, file.foundAs.empty() ? file.fileName : file.foundAs);
+}
+
+FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
     bool wholeArea)
 {
     const int width = reference.shaded.Width();
     const int height = reference.shaded.Height();
     const std::int64_t mostBytes = PointFileReadLimit(width, height);
-    StagePoints spanFile = ReadSpanPoints(PathInFolder(folder, kSpanFileName), mostBytes);
+    StagePoints spanFile = ReadSpanPoints(FoundPath(grade, kSpanFileIndex), mostBytes);
     const PictureFrame frame = FrameAround(reference, spanFile);
     const PictureFrame shown = wholeArea ? PictureFrame{0, 0, width, height} : frame;
     PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height, shown);
@@ -69,7 +75,7 @@ FolderPictures PictureFolder(const std::string& folder, const ReferencePictures&
     FolderPictures pictures{
         shown, frame, std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
     if (withOutline) {
-        pictures.outlineFile = ReadOutlinePoints(PathInFolder(folder, kOutlineFileName), mostBytes);
+        pictures.outlineFile = ReadOutlinePoints(FoundPath(grade, kOutlineFileIndex), mostBytes);
         pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);
     }
     return pictures;
@@ -98,11 +104,15 @@ FramedReference FrameReference(const ReferencePictures& reference)
     return {frame, FramedPng(reference.shaded, frame, WholeArea(reference))};
 }
 
-FolderReport RowOfComparison(const std::string& folder, const ReferenceComparison& comparison)
+FolderReport RowOfGrade(const FolderGrade& grade)
 {
+    const ReferenceComparison& comparison = grade.comparison;
     FolderReport report;
-    report.folder = folder;
-    report.agrees = comparison.AllAgree();
+    report.folder = grade.folder;
+    report.agrees = grade.verdict == FolderVerdict::Agrees;
+    report.verdict = FolderVerdictWord(grade.verdict);
+    for (const AccidentNote& accident : grade.accidents)
+        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
     for (std::size_t i = 0; i < comparison.files.size(); ++i)
         report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
     if (comparison.refusal.has_value())

@@ -2,6 +2,8 @@
 // and for each student's folder its own picture and where it differs.
 #pragma once
 
+#include "core/comparison/ClassGrade.h"
+
 #include "core/comparison/ReferenceComparison.h"
 #include "pictures/ClassReport.h"
 #include "pictures/DifferencePicture.h"
@@ -38,12 +40,17 @@ struct FolderPictures {
     std::optional<DifferencePicture> outline;
 };
 
-// Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out) and
-// pairs its pixels with the reference's. With `wholeArea` the pictures
-// hold the whole client area, otherwise only the frame around the pixels
-// that the reference or the student paints (FramedAround).
-FolderPictures PictureFolder(const std::string& folder, const ReferencePictures& reference, bool withOutline,
+// Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out),
+// where the comparison found them, and pairs its pixels with the
+// reference's. With `wholeArea` the pictures hold the whole client area,
+// otherwise only the frame around the pixels that the reference or the
+// student paints (FramedAround).
+FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
     bool wholeArea);
+
+// Where the comparison read the folder's stage file `index` (in the stages'
+// order): under its own name, or under the name it was found as.
+std::string FoundPath(const FolderGrade& grade, std::size_t index);
 
 // The reference's shaded picture in the frame around its own pixels, the
 // frame of most rows, encoded once for all of them.
@@ -54,9 +61,9 @@ struct FramedReference {
 
 FramedReference FrameReference(const ReferencePictures& reference);
 
-// One row of the class report: the comparison's verdicts and first
-// differences.
-FolderReport RowOfComparison(const std::string& folder, const ReferenceComparison& comparison);
+// One row of the class report: the folder's verdicts, what went wrong with
+// the submission, and the first differences.
+FolderReport RowOfGrade(const FolderGrade& grade);
 
 // The row's pixel counts and its three pictures, each in the frame around
 // the reference's and the student's pixels.

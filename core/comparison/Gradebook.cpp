@@ -90,16 +90,6 @@ std::string AccidentWords(const FolderGrade& folder)
     return words;
 }
 
-std::int64_t Missing(const FileComparison& file)
-{
-    return file.droppedLines + file.missingLines;
-}
-
-std::int64_t Extra(const FileComparison& file)
-{
-    return file.insertedLines + file.extraLines;
-}
-
 std::string_view KindWord(DifferentLine::Kind kind)
 {
     switch (kind) {
@@ -125,8 +115,8 @@ void WriteJsonFile(std::ostream& out, const FileComparison& file)
 {
     out << "        {\"file\": " << JsonString(file.fileName) << ", \"found_as\": " << JsonString(file.foundAs)
         << ", \"verdict\": " << JsonString(FileVerdictWord(file)) << ", \"differing\": " << file.differentLines
-        << ", \"format_only\": " << file.formatOnlyLines << ", \"missing\": " << Missing(file)
-        << ", \"extra\": " << Extra(file) << ", \"first_line\": " << file.firstDifferentLine
+        << ", \"format_only\": " << file.formatOnlyLines << ", \"missing\": " << file.LinesMissing()
+        << ", \"extra\": " << file.LinesExtra() << ", \"first_line\": " << file.firstDifferentLine
         << ", \"read_in_full\": " << (file.readInFull ? "true" : "false") << ", \"format\": [";
     std::vector<std::string> format = file.formatDifferences;
     if (file.crlfLines > 0)
@@ -192,8 +182,8 @@ std::string GradebookCsv(const ClassGrade& grade)
         out << CsvField(folder.folder) << "," << FolderVerdictWord(folder.verdict) << ","
             << CsvField(AccidentWords(folder));
         for (const FileComparison& file : folder.comparison.files)
-            out << "," << FileVerdictWord(file) << "," << file.differentLines << "," << Missing(file) << ","
-                << Extra(file) << "," << file.firstDifferentLine;
+            out << "," << FileVerdictWord(file) << "," << file.differentLines << "," << file.LinesMissing() << ","
+                << file.LinesExtra() << "," << file.firstDifferentLine;
         out << "\r\n";
     }
     return out.str();

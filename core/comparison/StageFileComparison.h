@@ -86,6 +86,12 @@ struct FileComparison {
     std::int64_t bytesRead = 0;  // how much of the student's file was read
     std::int64_t fileSize = 0;   // its size as the system tells it
     bool readInFull = true;      // false: reading stopped once the file was clearly past the reference
+
+    // The lines the file lacks, dropped inside it or missing at its end, and
+    // the lines the reference has not, inserted or extra at the end: what
+    // the gradebook and the class report count.
+    std::int64_t LinesMissing() const { return droppedLines + missingLines; }
+    std::int64_t LinesExtra() const { return insertedLines + extraLines; }
 };
 
 // How a comparison is made: the tolerance on numbers with a decimal point,

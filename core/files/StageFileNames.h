@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 inline constexpr const char* kOutlineFileName = "Tintrax.out";    // the traced outline
 inline constexpr const char* kIntensityFileName = "int1.out";     // the vertex intensities
@@ -11,3 +12,7 @@ inline constexpr const char* kSpanFileName = "koncni.out";        // the span pi
 // In the order the stages write them.
 inline constexpr std::array<const char*, 4> kStageFileNames = {
     kOutlineFileName, kIntensityFileName, kOrderFileName, kSpanFileName};
+
+// Where two of them stand in that order.
+inline constexpr std::size_t kOutlineFileIndex = 0;
+inline constexpr std::size_t kSpanFileIndex = 3;

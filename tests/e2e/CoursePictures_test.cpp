@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,11 +35,6 @@ DecodedPng PictureAt(const fs::path& path)
     const std::optional<DecodedPng> picture = DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     EXPECT_TRUE(picture.has_value()) << path;
     return picture.value_or(DecodedPng{});
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // koncni.out with every pixel of row `row` listed one row lower.
@@ -165,6 +159,28 @@ TEST_F(CoursePictures, TheClassReportHoldsARowPerFolderAndEscapesTheirNames)
     EXPECT_NE(page.find("<h2>&lt;script&gt;alert(1)&lt;: differs</h2>"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(run.out.toStdString().find("Class report written: class.html"), std::string::npos);
+}
+
+// The pictures read a student's files where the comparison found them, and
+// never through a symbolic link.
+TEST_F(CoursePictures, PixelsArePairedFromTheFileTheComparisonFoundAndNotThroughALink)
+{
+    const fs::path folder = TestDirectory() / "reference";
+    fs::rename(folder / "koncni.out", folder / "Koncni.out");
+    const ProgramRun otherCase = RunHere({"--compare", "reference", "--colour", "90,60,30", "--size", "640x400",
+        "--diff-png", "diff.png"});
+    EXPECT_EQ(otherCase.status, 0) << otherCase.err.toStdString();
+    EXPECT_NE(otherCase.out.toStdString().find(" right, 0 in a wrong pen, 0 missing, 0 extra"), std::string::npos)
+        << otherCase.out.toStdString();
+
+    fs::rename(folder / "Koncni.out", TestDirectory() / "elsewhere.out");
+    fs::create_symlink(TestDirectory() / "elsewhere.out", folder / "koncni.out");
+    const ProgramRun link = RunHere({"--draw", "reference", "--colour", "90,60,30", "--size", "640x400", "--png",
+        "drawn.png"});
+    EXPECT_EQ(link.status, 1);
+    EXPECT_NE(link.err.toStdString().find("a symbolic link, not the file itself"), std::string::npos)
+        << link.err.toStdString();
+    EXPECT_FALSE(fs::exists(TestDirectory() / "drawn.png"));
 }
 
 TEST(CoursePictureOptions, TheDifferencePicturesTakeOneFolder)

@@ -101,6 +101,7 @@ ClassReport TwoFolders()
 {
     FolderReport hostile;
     hostile.folder = kHostileName;
+    hostile.verdict = "differs";
     hostile.files = {{"koncni.out", "differs", 1, 0, 0,
         {{7, "span pixel 7", "number 2 differs", " \t 7 \t 300", "</code><b>\"&'"}}}};
     hostile.pixels = PixelCounts{10, 1, 2, 3};
