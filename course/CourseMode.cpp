@@ -108,7 +108,8 @@ bool SaveComparisonPictures(const ProgramOptions& options, const ClassGrade& gra
     ComparisonPictures pictures({options.input, options.width, options.height, options.diffPng,
         options.diffOutlinePng, options.report,
         ComparedWithText(grade.setting) + ", on a client area of " + std::to_string(options.width) + "x"
-            + std::to_string(options.height) + " pixels."});
+            + std::to_string(options.height) + " pixels.",
+        options.tolerance});
     if (!pictures.Wanted())
         return true;
     bool written = true;

@@ -5,6 +5,8 @@
 #include "pictures/PictureTarget.h"
 #include "pictures/SpreadWork.h"
 
+#include <algorithm>
+
 ComparisonPictures::ComparisonPictures(ComparisonPictureRequest request)
     : m_request(std::move(request))
 {
@@ -21,7 +23,7 @@ bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, 
     if (!Wanted())
         return true;
     if (!m_request.report.empty())
-        m_pending.push_back(grade);
+        m_pending.push_back(&grade);
     // A refused scene has no span table to pair with.
     if (grade.comparison.refusal.has_value())
         return true;
@@ -48,11 +50,40 @@ bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, 
     return written;
 }
 
+// A koncni.out that agrees exactly lists the reference's pixels, in its
+// order and with its intensities' values, so its pictures are the
+// reference's own; with a tolerance its pens may differ.
+bool ComparisonPictures::SameAsReference(const FolderGrade& grade) const
+{
+    const auto& files = grade.comparison.files;
+    return m_request.tolerance == 0.0 && kSpanFileIndex < files.size()
+        && static_cast<int>(kSpanFileIndex) < grade.comparison.compared
+        && files[kSpanFileIndex].outcome == FileComparison::Outcome::Agrees;
+}
+
+FolderReport ComparisonPictures::ReferenceRow() const
+{
+    StagePoints own;
+    own.points = m_reference->spans;
+    own.lines = static_cast<std::int64_t>(own.points.size());
+    FolderReport row;
+    AddPictures(row, PictureSpans(std::move(own), *m_reference, false), *m_reference, m_framedReference);
+    return row;
+}
+
 FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
 {
     FolderReport row = RowOfGrade(grade);
     if (!m_reference.has_value() || grade.comparison.refusal.has_value()) {
         row.notes.push_back("No picture was made.");
+        return row;
+    }
+    if (m_referenceRow.has_value() && SameAsReference(grade)) {
+        row.pixels = m_referenceRow->pixels;
+        row.unreadableLines = m_referenceRow->unreadableLines;
+        row.outsidePixels = m_referenceRow->outsidePixels;
+        row.notes.insert(row.notes.end(), m_referenceRow->notes.begin(), m_referenceRow->notes.end());
+        row.pictures = m_referenceRow->pictures;
         return row;
     }
     AddPictures(row, PictureFolder(grade, *m_reference, false, false), *m_reference, m_framedReference);
@@ -63,8 +94,11 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (m_request.report.empty())
         return true;
+    if (m_reference.has_value()
+        && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
+        m_referenceRow = ReferenceRow();
     m_report.folders.resize(m_pending.size());
-    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(m_pending[i]); });
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); });
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {

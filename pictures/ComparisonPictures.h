@@ -23,6 +23,7 @@ struct ComparisonPictureRequest {
     std::string diffOutlinePng;  // empty: not asked for
     std::string report;          // empty: not asked for
     std::string comparedWith;    // the scene and the tolerance, as a sentence for the report
+    double tolerance = 0.0;      // the comparison's
 };
 
 class ComparisonPictures {
@@ -32,7 +33,7 @@ public:
     bool Wanted() const;
 
     // After the folder's comparison has run: saves its difference pictures
-    // and keeps its row of the report. What the pictures show goes to
+    // and keeps its row of the report; `grade` must outlive Finish. What the pictures show goes to
     // `out`, what could not be written to `errors`. False when a picture
     // could not be written.
     bool AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors);
@@ -42,12 +43,18 @@ public:
     bool Finish(std::ostream& out, std::ostream& errors);
 
 private:
+    bool SameAsReference(const FolderGrade& grade) const;
+    FolderReport ReferenceRow() const;
     FolderReport Row(const FolderGrade& grade) const;
     bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
     ComparisonPictureRequest m_request;
     std::optional<ReferencePictures> m_reference;
     FramedReference m_framedReference;
-    std::vector<FolderGrade> m_pending;  // in the order given
+    std::vector<const FolderGrade*> m_pending;  // in the order given
+    // The pixel counts, the frame's note and the pictures of a koncni.out
+    // that lists the reference's own pixels, made once for every folder
+    // whose file agrees.
+    std::optional<FolderReport> m_referenceRow;
     ClassReport m_report;
 };

@@ -61,19 +61,23 @@ std::string FoundPath(const FolderGrade& grade, std::size_t index)
     return PathIn(grade.folder, file.foundAs.empty() ? file.fileName : file.foundAs);
 }
 
-FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
-    bool wholeArea)
+FolderPictures PictureSpans(StagePoints spanFile, const ReferencePictures& reference, bool wholeArea)
 {
     const int width = reference.shaded.Width();
     const int height = reference.shaded.Height();
-    const std::int64_t mostBytes = PointFileReadLimit(width, height);
-    StagePoints spanFile = ReadSpanPoints(FoundPath(grade, kSpanFileIndex), mostBytes);
     const PictureFrame frame = FrameAround(reference, spanFile);
     const PictureFrame shown = wholeArea ? PictureFrame{0, 0, width, height} : frame;
     PaintedPoints student = PaintPoints(spanFile.points, reference.pens, width, height, shown);
     DifferencePicture spans = reference.spanPairing.Compare(spanFile.points, shown);
-    FolderPictures pictures{
-        shown, frame, std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
+    return {shown, frame, std::move(spanFile), std::move(student), std::move(spans), NothingRead(), std::nullopt};
+}
+
+FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
+    bool wholeArea)
+{
+    const std::int64_t mostBytes = PointFileReadLimit(reference.shaded.Width(), reference.shaded.Height());
+    FolderPictures pictures
+        = PictureSpans(ReadSpanPoints(FoundPath(grade, kSpanFileIndex), mostBytes), reference, wholeArea);
     if (withOutline) {
         pictures.outlineFile = ReadOutlinePoints(FoundPath(grade, kOutlineFileIndex), mostBytes);
         pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);

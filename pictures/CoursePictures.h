@@ -40,11 +40,15 @@ struct FolderPictures {
     std::optional<DifferencePicture> outline;
 };
 
+// Paints a koncni.out's points and pairs them with the reference's. With
+// `wholeArea` the pictures hold the whole client area, otherwise only the
+// frame around the pixels that the reference or the student paints
+// (FramedAround).
+FolderPictures PictureSpans(StagePoints spanFile, const ReferencePictures& reference, bool wholeArea);
+
 // Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out),
 // where the comparison found them, and pairs its pixels with the
-// reference's. With `wholeArea` the pictures hold the whole client area,
-// otherwise only the frame around the pixels that the reference or the
-// student paints (FramedAround).
+// reference's, as PictureSpans does.
 FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
     bool wholeArea);
 

@@ -26,12 +26,22 @@ std::vector<std::int16_t> PenGrid(const std::vector<PenPoint>& points, const Ras
     return pens;
 }
 
+// Most of the client area is the background, so a colour is dimmed once
+// for each run of pixels that has it.
 Raster DimmedCopy(const Raster& base)
 {
-    Raster dimmed(base.Width(), base.Height());
-    for (int y = 0; y < base.Height(); ++y)
-        for (int x = 0; x < base.Width(); ++x)
-            dimmed.Set(x, y, Dimmed(base.At(x, y)));
+    Raster dimmed(base.Width(), base.Height(), Dimmed(kBackground));
+    std::uint32_t colour = kBackground;
+    std::uint32_t faded = Dimmed(kBackground);
+    for (int y = 0; y < base.Height(); ++y) {
+        for (int x = 0; x < base.Width(); ++x) {
+            if (base.At(x, y) != colour) {
+                colour = base.At(x, y);
+                faded = Dimmed(colour);
+            }
+            dimmed.Set(x, y, faded);
+        }
+    }
     return dimmed;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -82,9 +83,7 @@ std::optional<double> ShortDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-// A finite real in the C locale's form ("0.302057"); a comma decimal point
-// does not read.
-std::optional<double> Real(std::string_view text)
+std::optional<double> PointReal(std::string_view text)
 {
     if (const std::optional<double> quick = ShortDecimal(text))
         return quick;
@@ -93,6 +92,20 @@ std::optional<double> Real(std::string_view text)
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// A finite real ("0.302057", "3.02057e-01"), also with a comma for its
+// decimal point ("0,302057"): the comparison finds such a number right but
+// for its format, so its pixel is painted where the number says.
+std::optional<double> Real(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find_first_of(".,", comma + 1) != std::string_view::npos
+        || text.substr(0, comma).find('.') != std::string_view::npos)
+        return PointReal(text);
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return PointReal(pointed);
 }
 
 // "1 \t 299 \t  101 \t 0.302057": the pixel's number, x, y and intensity.
@@ -119,6 +132,8 @@ std::optional<PenPoint> OutlineLine(std::string_view line)
         return std::nullopt;
     return PenPoint{*x, *y, 0.0};
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // No point's line is nearly this long; a longer one is not read whole, so a
 // file without line ends costs no more memory than one with them.
@@ -168,6 +183,7 @@ StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineRead
     StagePoints result;
     std::string partial;
     std::vector<char> buffer(1 << 16);
+    bool atStart = true;
     for (;;) {
         const std::int64_t room = std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), mostBytes - result.bytesRead);
         if (room <= 0) {
@@ -185,6 +201,9 @@ StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineRead
             break;
         result.bytesRead += count;
         std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
+        // A byte-order mark before the first line is no part of it.
+        if (std::exchange(atStart, false) && piece.starts_with(kByteOrderMark))
+            piece.remove_prefix(kByteOrderMark.size());
         for (std::size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n')) {
             if (partial.empty()) {
                 TakeLine(piece.substr(0, end), read, result);

@@ -50,6 +50,15 @@ std::string_view FolderVerdictWord(FolderVerdict verdict)
     return {};
 }
 
+std::vector<std::string_view> AccidentWords(const FolderGrade& folder)
+{
+    std::vector<std::string_view> words;
+    for (const AccidentNote& accident : folder.accidents)
+        if (std::find(words.begin(), words.end(), AccidentWord(accident.kind)) == words.end())
+            words.push_back(AccidentWord(accident.kind));
+    return words;
+}
+
 std::string_view FileVerdictWord(const FileComparison& file)
 {
     switch (file.outcome) {

@@ -71,6 +71,9 @@ struct ClassGrade {
 
 // The gradebook words.
 std::string_view AccidentWord(SubmissionAccident accident);
+// The words of a folder's accidents, each once, in the order first met:
+// two files under another case are one "other-case".
+std::vector<std::string_view> AccidentWords(const FolderGrade& folder);
 std::string_view FolderVerdictWord(FolderVerdict verdict);
 // "agrees", "format-only", "differs", "missing", "unreadable",
 // "symbolic-link", "not-compared".

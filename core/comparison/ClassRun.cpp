@@ -79,8 +79,8 @@ void WriteClassTable(std::ostream& out, const ClassGrade& grade)
         if (folder.verdict != FolderVerdict::NoFolder)
             for (const FileComparison& file : folder.comparison.files)
                 out << "; " << file.fileName << " " << FileVerdictWord(file);
-        for (const AccidentNote& accident : folder.accidents)
-            out << "; " << AccidentWord(accident.kind);
+        for (const std::string_view word : AccidentWords(folder))
+            out << "; " << word;
         out << "\n";
     }
 }

@@ -78,14 +78,13 @@ std::string JsonString(std::string_view text)
     return json + "\"";
 }
 
-std::string AccidentWords(const FolderGrade& folder)
+std::string JoinedAccidentWords(const FolderGrade& folder)
 {
     std::string words;
-    for (const AccidentNote& accident : folder.accidents)
-    {
+    for (const std::string_view word : AccidentWords(folder)) {
         if (!words.empty())
             words += ' ';
-        words += AccidentWord(accident.kind);
+        words += word;
     }
     return words;
 }
@@ -180,7 +179,7 @@ std::string GradebookCsv(const ClassGrade& grade)
     out << "\r\n";
     for (const FolderGrade& folder : grade.folders) {
         out << CsvField(folder.folder) << "," << FolderVerdictWord(folder.verdict) << ","
-            << CsvField(AccidentWords(folder));
+            << CsvField(JoinedAccidentWords(folder));
         for (const FileComparison& file : folder.comparison.files)
             out << "," << FileVerdictWord(file) << "," << file.differentLines << "," << file.LinesMissing() << ","
                 << file.LinesExtra() << "," << file.firstDifferentLine;

@@ -30,6 +30,20 @@ TEST(Gradebook, AnAwkwardFolderNameIsQuotedAndMadeValidUtf8)
         << GradebookJson(grade);
 }
 
+// Two files under another case are one kind of accident: a grading script
+// counting a word finds it once. The JSON keeps each with its detail.
+TEST(Gradebook, EachAccidentWordIsWrittenOnceAndEachDetailInTheJson)
+{
+    ClassGrade grade = OneFolder("bob");
+    grade.folders[0].accidents = {{SubmissionAccident::OtherCase, "TINTRAX.OUT"},
+        {SubmissionAccident::OtherCase, "Koncni.out"}, {SubmissionAccident::ExtraFiles, "notes.txt"}};
+    const std::string csv = GradebookCsv(grade);
+    EXPECT_TRUE(csv.substr(csv.find("\r\n") + 2).starts_with("bob,agrees,other-case extra-files,agrees,")) << csv;
+    const std::string json = GradebookJson(grade);
+    EXPECT_NE(json.find("\"detail\": \"TINTRAX.OUT\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"detail\": \"Koncni.out\""), std::string::npos) << json;
+}
+
 TEST(Gradebook, OnlyBytesOutsideUtf8AreSpelledOut)
 {
     EXPECT_EQ(ValidUtf8("plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82"), "plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82");

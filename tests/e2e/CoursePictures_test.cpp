@@ -161,6 +161,46 @@ TEST_F(CoursePictures, TheClassReportHoldsARowPerFolderAndEscapesTheirNames)
     EXPECT_NE(run.out.toStdString().find("Class report written: class.html"), std::string::npos);
 }
 
+// The part of `page` about `folder`: from its heading to the next folder's.
+std::string SectionOf(const std::string& page, const std::string& folder)
+{
+    const std::size_t start = page.find("<h2>" + folder + ":");
+    EXPECT_NE(start, std::string::npos) << folder;
+    const std::size_t end = page.find("<section", start);
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A folder whose koncni.out agrees shows what reading its file would show:
+// the same counts and the same pictures as a copy whose lines only end in
+// "\r\n", which the report reads and pairs pixel by pixel.
+TEST_F(CoursePictures, AnAgreeingFolderShowsWhatItsFileHolds)
+{
+    fs::copy(TestDirectory() / "reference", TestDirectory() / "crlf");
+    const fs::path spans = TestDirectory() / "crlf" / "koncni.out";
+    std::string text;
+    for (const char c : ReadFileText(spans))
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    WriteText(spans, text);
+    const ProgramRun run = RunHere({"--compare", "reference", "crlf", "--colour", "90,60,30", "--size", "640x400",
+        "--report", "class.html"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    const std::string page = ReadFileText(TestDirectory() / "class.html");
+    const std::string agreeing = SectionOf(page, "reference");
+    const std::string read = SectionOf(page, "crlf");
+    EXPECT_NE(read.find("Pixels of koncni.out: 22,499 right, 0 in a wrong pen, 0 missing, 0 extra."),
+        std::string::npos) << read;
+    // The pixel counts, and each picture's data.
+    const auto shown = [](const std::string& section) {
+        const std::size_t counts = section.find("<p class=\"pixels\">");
+        std::vector<std::string> parts{section.substr(counts, section.find("</p>", counts) - counts)};
+        for (std::size_t at = section.find("src=\""); at != std::string::npos; at = section.find("src=\"", at + 1))
+            parts.push_back(section.substr(at, section.find('"', at + 5) - at));
+        return parts;
+    };
+    EXPECT_EQ(shown(agreeing).size(), 4u);
+    EXPECT_EQ(shown(agreeing), shown(read));
+}
+
 // The pictures read a student's files where the comparison found them, and
 // never through a symbolic link.
 TEST_F(CoursePictures, PixelsArePairedFromTheFileTheComparisonFoundAndNotThroughALink)
