@@ -5,6 +5,7 @@
 #include "core/files/StageFile.h"
 #include "core/stages/SceneInput.h"
 #include "core/text/MessageText.h"
+#include "core/text/Tell.h"
 #include "course/CourseOptions.h"
 #include "course/ProgramMessages.h"
 #include "course/ProgramOptions.h"
