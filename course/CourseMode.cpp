@@ -49,10 +49,8 @@ bool WriteGradebook(const std::string& path, const std::string& text)
 {
     if (path.empty())
         return true;
-    if (path == "-") {
-        std::cout << text;
-        return true;
-    }
+    if (IsStandardOutputName(path))
+        return PrintWhole(text) == kExitDone;
     StageFile file(path);
     file.Append(text);
     if (const std::optional<FileError> failure = file.Commit()) {
