@@ -1,6 +1,6 @@
-// The system calls the program's files are read and written with, retried
-// when a signal interrupts them (EINTR), so that no caller spells out the
-// retry loop of its own.
+// The system calls the program's files are read, written and locked with,
+// retried when a signal interrupts them (EINTR), so that no caller spells
+// out the retry loop of its own; and the one way a file to read is opened.
 #pragma once
 
 #include <cstddef>
