@@ -3,6 +3,7 @@
 #include "app/DesktopStageFolder.h"
 #include "app/MainFrm.h"
 #include "app/TintraxDoc.h"
+#include "core/text/Tell.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/FrameworkIds.h"
 #include "framework/SingleDocTemplate.h"
@@ -12,8 +13,6 @@
 #include "res/TintraxResources.h"
 #include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
-
-#include <iostream>
 
 namespace {
 
@@ -108,7 +107,7 @@ void CTintraxApp::EnterDesktopStageFolder()
     const std::filesystem::path folder = DesktopStageFolder();
     if (const std::optional<std::string> error = EnterStageFolder(folder)) {
         // The window still works; each command then tells where it wrote.
-        std::cerr << "tintrax: " << *error << " The stage files go into the current directory.\n";
+        Tell(*error + " The stage files go into the current directory.");
         return;
     }
     auto* view = static_cast<CTintraxView*>(static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveView());

@@ -2,6 +2,7 @@
 // hands the run to it: the help or the version, the render mode, the
 // course commands, or the window.
 #include "app/Tintrax.h"
+#include "core/text/Tell.h"
 #include "course/CourseMode.h"
 #include "course/OptionReader.h"
 #include "course/ProgramMessages.h"

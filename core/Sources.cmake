@@ -24,6 +24,7 @@ set(tintrax_core_sources
     text/NumberText.cpp
     text/PlainNumberText.cpp
     text/RealText.cpp
+    text/Tell.cpp
     comparison/ClassGrade.cpp
     comparison/ClassRun.cpp
     comparison/ComparisonReport.cpp

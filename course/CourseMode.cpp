@@ -5,6 +5,7 @@
 #include "core/files/StageFile.h"
 #include "core/stages/SceneInput.h"
 #include "core/text/MessageText.h"
+#include "core/text/Tell.h"
 #include "course/CourseOptions.h"
 #include "course/ProgramMessages.h"
 #include "course/ProgramOptions.h"
@@ -48,10 +49,8 @@ bool WriteGradebook(const std::string& path, const std::string& text)
 {
     if (path.empty())
         return true;
-    if (path == "-") {
-        std::cout << text;
-        return true;
-    }
+    if (IsStandardOutputName(path))
+        return PrintWhole(text) == kExitDone;
     StageFile file(path);
     file.Append(text);
     if (const std::optional<FileError> failure = file.Commit()) {

@@ -1,12 +1,12 @@
-// The two course modes, both without a window and without Qt:
+// The three course modes, all without a window and without Qt:
 // `tintrax --compare DIR` checks a student's four stage files against the
-// reference for the scene, and `tintrax --write-scene FILE` writes a scene
-// file.
+// reference for the scene, `tintrax --draw DIR` paints what a student's
+// files draw, and `tintrax --write-scene FILE` writes a scene file.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-// Runs the mode the arguments after the program's name select (--compare
-// or --write-scene) and returns its exit status (ExitStatus).
+// Runs the mode the arguments after the program's name select (--compare,
+// --draw or --write-scene) and returns its exit status (ExitStatus).
 int RunCourseMode(std::span<const std::string_view> arguments);

@@ -2,6 +2,7 @@
 
 #include "core/text/MessageText.h"
 #include "core/text/RealText.h"
+#include "core/text/Tell.h"
 #include "course/LightFacing.h"
 #include "course/OutputFolder.h"
 #include "course/ProgramMessages.h"

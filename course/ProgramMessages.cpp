@@ -1,13 +1,9 @@
 #include "course/ProgramMessages.h"
 
+#include "core/text/Tell.h"
 #include "course/ProgramOptions.h"
 
 #include <iostream>
-
-void Tell(std::string_view message)
-{
-    std::cerr << "tintrax: " << message << "\n";
-}
 
 int RefuseCommandLine(std::string_view why)
 {

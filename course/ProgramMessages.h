@@ -1,12 +1,8 @@
-// What the program tells on standard error, in one form for every mode:
-// "tintrax: what happened", and for a wrong command line the hint where the
-// options are explained.
+// What the program tells of a wrong command line: why, in the form of every
+// message (core/text/Tell.h), and the hint where the options are explained.
 #pragma once
 
 #include <string_view>
-
-// Writes "tintrax: MESSAGE" and a line end to standard error.
-void Tell(std::string_view message);
 
 // Tells `why` the command line is refused, adds where the options are
 // explained, and returns kExitBadCommandLine.

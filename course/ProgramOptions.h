@@ -1,5 +1,5 @@
 // The command line of the modes without a window (--render, --compare,
-// --write-scene): the scene, the client size, the pictures and the course's
+// --draw, --write-scene): the scene, the client size, the pictures and the course's
 // files, read before anything of Qt exists, and the exit statuses every
 // mode ends with.
 #pragma once

@@ -1,7 +1,7 @@
 #include "course/StandardOutput.h"
 
 #include "core/files/RetryingCalls.h"
-#include "course/ProgramMessages.h"
+#include "core/text/Tell.h"
 #include "course/ProgramOptions.h"
 
 #include <cerrno>

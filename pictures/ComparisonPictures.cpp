@@ -1,6 +1,7 @@
 #include "pictures/ComparisonPictures.h"
 
 #include "core/files/StageFileNames.h"
+#include "core/text/Tell.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
 #include "pictures/SpreadWork.h"
@@ -102,13 +103,13 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {
-            errors << "tintrax: " << *error << "\n";
+            Tell(errors, *error);
             return false;
         }
         return true;
     }
     if (const std::optional<FileError> failure = WriteClassReport(m_request.report, m_report)) {
-        errors << "tintrax: " << failure->Message() << "\n";
+        Tell(errors, failure->Message());
         return false;
     }
     out << "Class report written: " << m_request.report << "\n";
@@ -119,7 +120,7 @@ bool ComparisonPictures::SaveDifference(const Raster& picture, const std::string
     std::ostream& errors)
 {
     if (const auto error = SaveRaster(picture, path)) {
-        errors << "tintrax: " << *error << "\n";
+        Tell(errors, *error);
         return false;
     }
     out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : path) << "\n";

@@ -4,10 +4,13 @@
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
+#include "core/text/Tell.h"
 #include "pictures/CoursePictures.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
 #include "pictures/PointPicture.h"
+
+#include <string>
 
 namespace {
 
@@ -18,9 +21,13 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
     const std::string path = PathInFolder(request.folder, fileName);
     const StagePoints file = read(path, PointFileReadLimit(request.width, request.height));
     if (file.state != StagePoints::State::Read) {
-        errors << "tintrax: " << QuotedForMessage(path, kShownPathLength)
-               << (file.state == StagePoints::State::Missing ? " is missing" : " cannot be read: " + file.reason)
-               << "; " << QuotedForMessage(picturePath, kShownPathLength) << " was not painted.\n";
+        // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
+        std::string message = QuotedForMessage(path, kShownPathLength);
+        message += file.state == StagePoints::State::Missing ? " is missing" : " cannot be read: " + file.reason;
+        message += "; ";
+        message += QuotedForMessage(picturePath, kShownPathLength);
+        message += " was not painted.";
+        Tell(errors, message);
         return false;
     }
     const PaintedPoints painted = PaintPoints(file.points, MakePenColours(request.scene), request.width, request.height);
@@ -30,7 +37,7 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
     for (const std::string& sentence : ReadingSentences(fileName, path, file, painted.outside))
         out << sentence << "\n";
     if (const auto error = SaveRaster(painted.picture, picturePath)) {
-        errors << "tintrax: " << *error << "\n";
+        Tell(errors, *error);
         return false;
     }
     out << "Picture written: " << (IsStandardOutputName(picturePath) ? "standard output" : PathForMessage(picturePath))

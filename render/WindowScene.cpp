@@ -1,8 +1,8 @@
 #include "render/WindowScene.h"
 
 #include "app/Tintrax.h"
+#include "core/text/Tell.h"
 #include "course/OptionReader.h"
-#include "course/ProgramMessages.h"
 #include "course/ProgramOptions.h"
 #include "course/SceneFile.h"
 

@@ -7,8 +7,7 @@
 
 namespace {
 
-// Joined piece by piece: GCC 12 warns wrongly about overlapping copies in a
-// chain of + on short texts.
+// Joined piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
 template <typename... Pieces>
 std::string Joined(const Pieces&... pieces)
 {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 int OpenRetrying(const char* path, int flags, mode_t mode)
@@ -22,6 +23,14 @@ ssize_t ReadRetrying(int descriptor, char* data, std::size_t size)
         got = read(descriptor, data, size);
     } while (got < 0 && errno == EINTR);
     return got;
+}
+
+int LockWaiting(int descriptor)
+{
+    while (flock(descriptor, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
 }
 
 int WriteWhole(int descriptor, const char* data, std::size_t size)

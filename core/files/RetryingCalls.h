@@ -1,6 +1,6 @@
-// The system calls the program's files are read and written with, retried
-// when a signal interrupts them (EINTR), so that no caller spells out the
-// retry loop of its own.
+// The system calls the program's files are read, written and locked with,
+// retried when a signal interrupts them (EINTR), so that no caller spells
+// out the retry loop of its own; and the one way a file to read is opened.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,11 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 
 // read(), retried while it is interrupted: what read() returns otherwise.
 ssize_t ReadRetrying(int descriptor, char* data, std::size_t size);
+
+// flock(LOCK_EX), waited for and retried while it is interrupted; returns 0
+// or the errno value. The lock lives as long as the open file does: the
+// kernel lets it go however its holder ends.
+int LockWaiting(int descriptor);
 
 // Writes all of [data, data + size); returns 0 or the reason it could not,
 // as an errno value (ENOSPC when the descriptor takes nothing).

@@ -45,16 +45,6 @@ std::string ProcPath(int descriptor)
     return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
-// A lock that lives as long as the writer's open file does: the kernel
-// lets it go however the writer ends.
-int LockWaiting(int descriptor)
-{
-    while (flock(descriptor, LOCK_EX) != 0)
-        if (errno != EINTR)
-            return errno;
-    return 0;
-}
-
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -88,14 +78,13 @@ bool IsProcessAndCounter(std::string_view text)
 // takes another).
 void RemoveIfAbandoned(const std::string& path)
 {
-    const int descriptor = OpenRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (descriptor < 0)
+    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
+    if (file.outcome != OpenedForReading::Outcome::Opened)
         return;
-    struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid()
-        && flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsNamedBy(descriptor, path))
+    if (file.status.st_uid == geteuid() && flock(file.descriptor, LOCK_EX | LOCK_NB) == 0
+        && IsNamedBy(file.descriptor, path))
         unlink(path.c_str());
-    close(descriptor);
+    close(file.descriptor);
 }
 
 // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).

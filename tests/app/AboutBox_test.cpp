@@ -2,9 +2,9 @@
 // texts as given, and that OK, Enter and Escape each close it and change
 // nothing else.
 #include "framework/FrameWnd.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include "res/resource.h"
 

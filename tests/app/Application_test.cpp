@@ -6,9 +6,9 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 #include "view/TintraxView.h"
 
 #include "res/resource.h"

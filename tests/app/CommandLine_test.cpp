@@ -5,8 +5,8 @@
 #include "framework/CommandLineInfo.h"
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -4,9 +4,10 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BuiltInInput.h"
+#include "tests/support/FileText.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include "res/resource.h"
 
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -34,11 +34,6 @@ const QKeySequence kSave(Qt::CTRL | Qt::Key_S);
 QString PathIn(const fs::path& directory, const char* name)
 {
     return QString::fromStdString((directory / name).string());
-}
-
-void WriteFile(const QString& path, const std::string& content)
-{
-    std::ofstream(path.toStdString(), std::ios::binary) << content;
 }
 
 class FileCommands : public ShellTest {
@@ -73,7 +68,7 @@ TEST_F(FileCommands, SaveAsksOnceProposingUntitledWritesAnEmptyFileAndLaterSaves
 
     // The second Save writes the same file again without a dialog: what
     // was put into the file in between is gone.
-    WriteFile(path, "not from the program");
+    WriteText(path.toStdString(), "not from the program");
     PressKeys(kSave);
     EXPECT_EQ(fs::file_size(path.toStdString()), 0u);
     EXPECT_EQ(Caption(), "picture - Tintrax");
@@ -118,8 +113,8 @@ TEST_F(FileCommands, OpenListsAndAcceptsAFileWithoutADotReadsNothingAndClearsThe
     fs::create_directory(TestDirectory() / "files");
     const QString plain = PathIn(TestDirectory() / "files", "README");
     const QString withDot = PathIn(TestDirectory() / "files", "notes.txt");
-    WriteFile(plain, "anything at all\n");
-    WriteFile(withDot, "");
+    WriteText(plain.toStdString(), "anything at all\n");
+    WriteText(withDot.toStdString(), "");
     DrawTheTriangle();
 
     QStringList listed;
@@ -168,7 +163,7 @@ TEST_F(FileCommands, OpenAcceptsTheProgramsOwnStageFile)
 TEST_F(FileCommands, OpeningTheFileThatIsTheDocumentOnlyBringsTheWindowForward)
 {
     const QString path = PathIn(TestDirectory(), "kept");
-    WriteFile(path, "");
+    WriteText(path.toStdString(), "");
     ASSERT_NE(App().OpenDocumentFile(path), nullptr);
     DrawTheTriangle();
     const QImage drawn = Picture().copy();

@@ -3,9 +3,9 @@
 // though no key or menu item sends them.
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include "res/resource.h"
 

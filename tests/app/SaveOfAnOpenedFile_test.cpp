@@ -5,8 +5,8 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

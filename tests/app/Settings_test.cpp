@@ -8,8 +8,8 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
 #include "framework/RecentFileList.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 
 #include <QSettings>
 

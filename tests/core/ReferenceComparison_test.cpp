@@ -3,6 +3,7 @@
 // each line means, and that the check writes nothing.
 #include "core/comparison/FoundFileReader.h"
 #include "core/comparison/ReferenceComparison.h"
+#include "core/files/StageFileNames.h"
 #include "core/stages/Commands.h"
 #include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -245,8 +246,8 @@ std::string EveryLine(const std::string& text, const std::function<std::string(c
 
 std::size_t FileIndex(const std::string& name)
 {
-    const std::string names[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-    return static_cast<std::size_t>(std::find(std::begin(names), std::end(names), name) - std::begin(names));
+    return static_cast<std::size_t>(
+        std::find(kStageFileNames.begin(), kStageFileNames.end(), name) - kStageFileNames.begin());
 }
 
 struct LineShiftCase {
@@ -414,7 +415,7 @@ TEST_F(ReferenceComparisonTest, AStageFileThatIsASymbolicLinkIsNotReadButAFolder
     StoreBuiltInInput();
     RunBothCommands();
     fs::create_directory("linked");
-    for (const char* file : {"Tintrax.out", "int1.out", "test.out", "koncni.out"})
+    for (const char* file : kStageFileNames)
         fs::copy_file(file, fs::path("linked") / file);
     fs::remove("linked/int1.out");
     fs::create_symlink("../int1.out", "linked/int1.out");

@@ -8,15 +8,9 @@
 
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 namespace {
-
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Every scene written reads back exactly, also where 15 significant digits
 // would round: near the largest double, a third, the smallest normal value.

@@ -2,6 +2,7 @@
 // each kind of format or line mistake, the class table, the CSV and JSON
 // gradebooks read back field by field, the exit statuses, and that nothing
 // is written into any student's folder.
+#include "core/files/StageFileNames.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,17 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kStageFiles[] = {"Tintrax.out", "int1.out", "test.out", "koncni.out"};
-
 // A folder name a spreadsheet must take whole: a comma, a quote, a line
 // end and a letter beyond ASCII. (A byte that is not UTF-8 cannot pass
 // through the test's process arguments; the gradebook's own test has it.)
 const std::string kAwkwardName = "o'brien, \"jr\"\n\xc4\x8d";
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string EachLine(const std::string& text, const std::function<std::string(const std::string&)>& change)
 {
@@ -98,7 +91,7 @@ protected:
     {
         const ProgramRun render = RunProgram({"--render", "--output-dir", "reference"}, TestDirectory());
         EXPECT_EQ(render.status, 0) << render.err.toStdString();
-        for (const char* file : kStageFiles)
+        for (const char* file : kStageFileNames)
             m_reference[file] = ReadFileText(TestDirectory() / "reference" / file);
     }
 
@@ -107,7 +100,7 @@ protected:
     {
         const fs::path folder = TestDirectory() / "class" / name;
         fs::create_directories(folder);
-        for (const char* file : kStageFiles)
+        for (const char* file : kStageFileNames)
             WriteText(folder / file, m_reference[file]);
         for (const auto& [file, text] : files)
             WriteText(folder / file, text);
@@ -201,9 +194,9 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
         EXPECT_EQ(csv[row][1], want.verdict) << name;
         EXPECT_EQ(csv[row][2], want.accidents) << name;
         for (std::size_t file = 0; file < 4; ++file) {
-            const auto verdict = want.fileVerdicts.find(kStageFiles[file]);
+            const auto verdict = want.fileVerdicts.find(kStageFileNames[file]);
             EXPECT_EQ(csv[row][3 + 5 * file], verdict == want.fileVerdicts.end() ? "agrees" : verdict->second)
-                << name << " " << kStageFiles[file];
+                << name << " " << kStageFileNames[file];
         }
     }
     // inserted: koncni.out, 0 differing, 0 missing, 1 extra, first at line 1.

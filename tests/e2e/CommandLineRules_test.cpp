@@ -3,6 +3,7 @@
 // answer wherever they stand, a name that looks like an option comes after
 // "--", the window without a display says so, and a triangle that faces
 // away from the light is told.
+#include "core/files/StageFileNames.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
@@ -115,7 +116,7 @@ TEST(CommandLineRules, PathsAndLinesFromOutsideAreEscaped)
 
     const fs::path student = TestDirectory() / "student";
     fs::create_directory(student);
-    for (const char* file : {"Tintrax.out", "int1.out", "test.out", "koncni.out"})
+    for (const char* file : kStageFileNames)
         fs::copy_file(TestDirectory() / std::string("out\x1b]0;X\a") / file, student / file);
     std::ofstream(student / "Tintrax.out", std::ios::binary) << "300, 100\xe2\x80\xae" << std::string(100, '7') << "\n";
     const ProgramRun compare = RunHere({"--compare", "student"});

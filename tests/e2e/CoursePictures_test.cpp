@@ -2,12 +2,11 @@
 // files as the render mode paints its own picture, --diff-png marks where
 // a student's pixels differ, and --report writes the class page; none of
 // them writes into a student's folder.
+#include "tests/support/DecodedPng.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
-
-#include "DecodedPng.h"
 
 #include <gtest/gtest.h>
 

@@ -70,7 +70,7 @@ TEST_F(StandardOutput, AFullStandardOutputIsToldAndFailsTheRun)
     const QString reference = QString::fromStdString(m_reference.string());
     for (const QStringList& arguments : {QStringList{"--render"}, QStringList{"--render", "--help"},
              QStringList{"--render", "--png", "-"}, QStringList{"--help"}, QStringList{"--version"},
-             QStringList{"--compare", reference}}) {
+             QStringList{"--compare", reference}, QStringList{"--compare", reference, "--csv", "-"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = RunProgramUnder({{}, {}, "/dev/full"}, arguments, m_work);
 

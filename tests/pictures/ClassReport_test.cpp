@@ -4,7 +4,7 @@
 #include "pictures/ClassReport.h"
 #include "pictures/Raster.h"
 
-#include "DecodedPng.h"
+#include "tests/support/DecodedPng.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 // was started, as before.
 #include "render/DesktopStart.h"
 #include "res/resource.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ShellFixture.h"
 #include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
 

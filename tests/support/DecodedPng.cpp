@@ -1,4 +1,4 @@
-#include "DecodedPng.h"
+#include "tests/support/DecodedPng.h"
 
 #include <spng.h>
 
