@@ -127,6 +127,7 @@ const std::array kProgramOptions{
     ProgramOption{{"--report"}, nullptr, &ProgramOptions::report, kFile},
 };
 
+
 constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kWindowSceneOption = "--scene";
 
@@ -158,18 +159,38 @@ bool Selects(std::span<const std::string_view> arguments, std::string_view optio
     return false;
 }
 
+// The option that selects each mode, the first that is given deciding.
+struct ModeSelector {
+    std::string_view option;
+    ProgramMode mode;
+};
+constexpr std::array kModeSelectors{ModeSelector{kRenderOption, ProgramMode::Render},
+    ModeSelector{kCompareOption, ProgramMode::Compare}, ModeSelector{kWriteSceneOption, ProgramMode::WriteScene},
+    ModeSelector{kDrawOption, ProgramMode::Draw}};
+
+// A window's option given to a mode is known, not mistyped: it is told as
+// out of place rather than as unknown with a far-fetched closest name.
+std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
+{
+    const auto selector = std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
+        [mode](const ModeSelector& each) { return each.mode == mode; });
+    for (const std::string_view argument : arguments) {
+        if (argument == kEndOfOptions)
+            break;
+        const std::string_view name = SplitOption(argument).name;
+        if (name != "--help" && std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
+            return std::string(name) + " has no use with " + std::string(selector->option) + "; it is given without a mode (tintrax --help).";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
 {
-    if (Selects(arguments, kRenderOption))
-        return ProgramMode::Render;
-    if (Selects(arguments, kCompareOption))
-        return ProgramMode::Compare;
-    if (Selects(arguments, kWriteSceneOption))
-        return ProgramMode::WriteScene;
-    if (Selects(arguments, kDrawOption))
-        return ProgramMode::Draw;
+    for (const ModeSelector& selector : kModeSelectors)
+        if (Selects(arguments, selector.option))
+            return selector.mode;
     return ProgramMode::Window;
 }
 
@@ -193,12 +214,19 @@ std::optional<std::string> StoreOptionName(
 
 std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments, std::string& error)
 {
+    const ProgramMode mode = ModeOfCommandLine(arguments);
+    if (mode != ProgramMode::Window) {
+        if (auto refusal = WindowOptionInAMode(arguments, mode)) {
+            error = *refusal;
+            return std::nullopt;
+        }
+    }
     const std::vector<OptionName> names = OptionNames();
     const std::optional<std::vector<GivenOption>> given = ReadOptions(arguments, names, error);
     if (!given.has_value())
         return std::nullopt;
     ProgramOptions options;
-    options.mode = ModeOfCommandLine(arguments);
+    options.mode = mode;
     for (const GivenOption& option : *given) {
         const ProgramOption& known = FindProgramOption(option.name);
         const std::optional<std::string> refusal = known.fileName != nullptr

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-// `text` with &, <, >, " and ' as character references, and every byte
-// that is not part of valid UTF-8, and every control character but the
-// tab, as the four characters "\xNN".
+// `text` with &, <, >, " and ' as character references, every control
+// character but the tab as the four characters "\xNN", and beyond ASCII
+// what SpelledOutBeyondAscii spells out (bytes that are not UTF-8, the C1
+// controls, the bidirectional formatting characters, the byte-order mark),
+// as the terminal's report shows them.
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);

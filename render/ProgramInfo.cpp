@@ -213,12 +213,12 @@ exactly, so every scene it writes reads back the same.
 
 The vertices are listed counter-clockwise on the screen (x to the right,
 y downwards), as the built-in triangle is; a triangle listed clockwise
-faces away from the light and shades black, and --render, --compare and
---write-scene say so on standard error. Pictures are PNG files with one
-pixel per client pixel; each is replaced whole or not at all. A symbolic
-link, a device, a FIFO or a socket in the place of a picture or a stage
-file is refused and left as it is. A picture named "-" goes to standard
-output (only one of the two may be).
+faces away from the light and shades black, and --render, --compare,
+--write-scene and --draw say so on standard error. Pictures are PNG files
+with one pixel per client pixel; each is replaced whole or not at all. A
+symbolic link, a device, a FIFO or a socket in the place of a picture or a
+stage file is refused and left as it is. A picture named "-" goes to
+standard output (only one of the two may be).
 
 A summary goes to standard output, or to standard error when a picture
 goes to standard output: the outline points traced, the points kept in

@@ -4,6 +4,8 @@
 // terminals jump to, with the line number in the student's file.
 #include "core/comparison/ReferenceComparison.h"
 
+#include "core/comparison/FoundFileReader.h"
+
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/text/MessageText.h"
@@ -25,7 +27,9 @@ std::string QuotedLine(std::string_view kept, std::int64_t length)
         return QuotedForMessage(kept);
     std::string quoted = QuotedForMessage(kept.substr(0, kShownValueLength));
     quoted.pop_back();
-    return quoted + "...\" (" + std::to_string(length) + " bytes)";
+    // The reader keeps a line as long as its buffer and no more of it.
+    const bool cut = length >= static_cast<std::int64_t>(kReadBufferSize);
+    return quoted + "...\" (" + (cut ? "at least " : "") + std::to_string(length) + " bytes)";
 }
 
 std::string Place(const ReferenceComparison& comparison, const FileComparison& file, std::int64_t line)
@@ -126,11 +130,15 @@ void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, co
     for (const DifferentLine& line : file.shown)
         WriteDifference(out, comparison, file, line);
     if (file.missingLines > 0) {
+        // A file read only as far as its bound may go on past the last line
+        // read: its lines after that were not compared, not found missing.
         const std::int64_t last = FoundLinesBeforeTheEnd(file);
         out << "  " << Place(comparison, file, last + 1) << " " << Lines(file.missingLines)
-            << " missing at the end: the file ends after line " << GroupedNumber(last);
+            << (file.readInFull ? " missing at the end: the file ends after line "
+                                : " not compared: reading stopped after line ")
+            << GroupedNumber(last);
         if (!file.firstMissingMeaning.empty())
-            out << "; the first missing line is " << file.firstMissingMeaning;
+            out << (file.readInFull ? "; the first missing line is " : "; the first is ") << file.firstMissingMeaning;
         out << "\n";
     }
     if (file.extraLines > 0)
@@ -207,7 +215,7 @@ std::string Verdict(const FileComparison& file)
     if (file.droppedLines > 0)
         add(Lines(file.droppedLines) + " dropped");
     if (file.missingLines > 0)
-        add(Lines(file.missingLines) + " missing at the end");
+        add(Lines(file.missingLines) + (file.readInFull ? " missing at the end" : " not compared"));
     if (file.extraLines > 0)
         add((file.readInFull ? "" : "at least ") + Lines(file.extraLines) + " extra at the end");
     if (!file.readInFull)

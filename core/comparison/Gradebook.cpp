@@ -1,5 +1,7 @@
 #include "core/comparison/Gradebook.h"
 
+#include "core/text/MessageText.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -7,39 +9,22 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The length of the valid UTF-8 sequence at the start of `text`, or 0.
-std::size_t SequenceLength(std::string_view text)
-{
-    const auto byte = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    unsigned lowest = 0;
-    if (byte < 0x80)
-        return 1;
-    if (byte >= 0xc2 && byte <= 0xdf)
-        length = 2, lowest = 0x80;
-    else if (byte >= 0xe0 && byte <= 0xef)
-        length = 3, lowest = 0x800;
-    else if (byte >= 0xf0 && byte <= 0xf4)
-        length = 4, lowest = 0x10000;
-    else
-        return 0;
-    if (text.size() < length)
-        return 0;
-    unsigned code = byte & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xc0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3f);
-    }
-    if (code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0;
-    return length;
-}
-
+// A field as RFC 4180 has it. The controls a terminal obeys are spelled
+// out as "\xNN" as well, since a gradebook written to standard output
+// reaches the terminal; the line ends a quoted field may hold stay.
 std::string CsvField(std::string_view text)
 {
-    const std::string valid = ValidUtf8(text);
+    std::string valid;
+    for (const char c : SpelledOutBeyondAscii(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f) {
+            valid += "\\x";
+            valid += kHex[byte >> 4];
+            valid += kHex[byte & 0xf];
+        } else {
+            valid += c;
+        }
+    }
     if (valid.find_first_of(",\"\r\n") == std::string::npos)
         return valid;
     std::string quoted = "\"";
@@ -55,7 +40,7 @@ std::string CsvField(std::string_view text)
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
-    for (const char c : ValidUtf8(text)) {
+    for (const char c : SpelledOutBeyondAscii(text)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\')
         {
@@ -148,25 +133,6 @@ void WriteJsonFolder(std::ostream& out, const FolderGrade& folder)
 }
 
 }  // namespace
-
-std::string ValidUtf8(std::string_view text)
-{
-    std::string valid;
-    while (!text.empty()) {
-        const std::size_t length = SequenceLength(text);
-        if (length == 0) {
-            const auto byte = static_cast<unsigned char>(text[0]);
-            valid += "\\x";
-            valid += kHex[byte >> 4];
-            valid += kHex[byte & 0xf];
-            text.remove_prefix(1);
-            continue;
-        }
-        valid += text.substr(0, length);
-        text.remove_prefix(length);
-    }
-    return valid;
-}
 
 std::string GradebookCsv(const ClassGrade& grade)
 {

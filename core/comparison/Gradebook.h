@@ -2,7 +2,10 @@
 // record per folder, with fixed fields, plain integers and UTF-8 text. The
 // CSV follows RFC 4180 (a field with a comma, a quote or a line end is
 // quoted, its quotes doubled; records end in "\r\n"). Bytes of a name that
-// are not UTF-8 are written as the four characters "\xNN".
+// are not UTF-8 are written as the four characters "\xNN", and the C1
+// controls, the bidirectional formatting characters and the byte-order
+// mark as the six characters "\uNNNN" (SpelledOutBeyondAscii), so that
+// neither file, shown on a terminal, can steer it.
 #pragma once
 
 #include "core/comparison/ClassGrade.h"
@@ -21,6 +24,3 @@ std::string GradebookCsv(const ClassGrade& grade);
 // "read_in_full", "format": [...], "whole_file", "differences": [{"kind",
 // "line", "found_line", "meaning", "what", "expected", "found"}]}]}]}
 std::string GradebookJson(const ClassGrade& grade);
-
-// `text` with every byte that is not part of valid UTF-8 written as "\xNN".
-std::string ValidUtf8(std::string_view text);

@@ -99,35 +99,24 @@ std::size_t ShownLength(std::string_view value, std::size_t most)
     return length;
 }
 
-std::string Escaped(std::string_view text)
+// The ASCII part of the message form; bytes from 0x80 up pass unchanged.
+std::string AsciiEscaped(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80) {
-            if (IsSpelledOutByte(byte))
-                AppendEscapedByte(out, byte);
-            else
-                out += text[at];
-            ++at;
-            continue;
-        }
-        const std::optional<Utf8Character> character = DecodeUtf8(text.substr(at));
-        if (!character.has_value()) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsSpelledOutByte(byte))
             AppendEscapedByte(out, byte);
-            ++at;
-        } else if (IsSpelledOutCharacter(character->code)) {
-            out += "\\u";
-            AppendHex(out, character->code, 4);
-            at += character->length;
-        } else {
-            out += text.substr(at, character->length);
-            at += character->length;
-        }
+        else
+            out += c;
     }
     return out;
+}
+
+std::string Escaped(std::string_view text)
+{
+    return SpelledOutBeyondAscii(AsciiEscaped(text));
 }
 
 std::string Shortened(std::string_view value, std::size_t shownLength, std::string_view quote)
@@ -146,6 +135,35 @@ std::string Shortened(std::string_view value, std::size_t shownLength, std::stri
 }
 
 }  // namespace
+
+std::string SpelledOutBeyondAscii(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            out += text[at];
+            ++at;
+            continue;
+        }
+        const std::optional<Utf8Character> character = DecodeUtf8(text.substr(at));
+        if (!character.has_value()) {
+            out += "\\x";
+            AppendHex(out, byte, 2);
+            ++at;
+        } else if (IsSpelledOutCharacter(character->code)) {
+            out += "\\u";
+            AppendHex(out, character->code, 4);
+            at += character->length;
+        } else {
+            out += text.substr(at, character->length);
+            at += character->length;
+        }
+    }
+    return out;
+}
 
 std::string QuotedForMessage(std::string_view value, std::size_t shownLength)
 {

@@ -24,6 +24,14 @@ inline constexpr std::size_t kShownPathLength = 4096;
 // `shownLength` bytes: "first sixty bytes..." (131000 bytes).
 std::string QuotedForMessage(std::string_view value, std::size_t shownLength = kShownValueLength);
 
+// `text` with what a terminal or a page would obey or hide, beyond ASCII,
+// spelled out: every byte that is not part of well-formed UTF-8 as the four
+// characters "\xff", the C1 controls, the bidirectional formatting
+// characters and the byte-order mark as the six characters "\u202e". ASCII
+// is left as it is, for the quoting of where the text goes (a message, a
+// CSV field, a JSON string, an HTML page).
+std::string SpelledOutBeyondAscii(std::string_view text);
+
 // A file's path as a message names it, where an editor finds it: escaped as
 // above, without quote marks, shortened only past kShownPathLength.
 std::string PathForMessage(std::string_view path);

@@ -1,5 +1,6 @@
 // The gradebook files: a folder name with a comma, a quote, a line end and
-// a byte that is not UTF-8 reaches the CSV and the JSON whole and valid.
+// a byte that is not UTF-8 reaches the CSV and the JSON whole and valid,
+// and one with what a terminal obeys reaches them spelled out.
 #include "core/comparison/Gradebook.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,18 @@ TEST(Gradebook, EachAccidentWordIsWrittenOnceAndEachDetailInTheJson)
     EXPECT_NE(json.find("\"detail\": \"Koncni.out\""), std::string::npos) << json;
 }
 
-TEST(Gradebook, OnlyBytesOutsideUtf8AreSpelledOut)
+// A folder named to steer a terminal cannot do it through "--csv -" or
+// "--json -": the escape and the bell, a C1 control, a bidirectional
+// override and a byte-order mark are all spelled out.
+TEST(Gradebook, WhatATerminalWouldObeyIsSpelledOutInBoth)
 {
-    EXPECT_EQ(ValidUtf8("plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82"), "plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82");
-    EXPECT_EQ(ValidUtf8("\xc0\xaf"), "\\xc0\\xaf");                 // an overlong "/"
-    EXPECT_EQ(ValidUtf8("\xed\xa0\x80"), "\\xed\\xa0\\x80");        // a surrogate
-    EXPECT_EQ(ValidUtf8("cut \xe2\x82"), "cut \\xe2\\x82");         // a sequence cut short
+    const ClassGrade grade = OneFolder("e\x1b]0;X\x07\xc2\x9b\xe2\x80\xae\xef\xbb\xbf");
+    const std::string csv = GradebookCsv(grade);
+    const std::string record = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_TRUE(record.starts_with("e\\x1b]0;X\\x07\\u009b\\u202e\\ufeff,agrees,")) << record;
+    EXPECT_NE(GradebookJson(grade).find("{\"folder\": \"e\\u001b]0;X\\u0007\\\\u009b\\\\u202e\\\\ufeff\", "),
+        std::string::npos)
+        << GradebookJson(grade);
 }
 
 }  // namespace

@@ -63,6 +63,23 @@ TEST(QuotedForMessage, ShowsShortValuesWholeAndLongOnesShortenedWithTheirLength)
         EXPECT_EQ(QuotedForMessage(shownCase.value), shownCase.shown) << shownCase.what;
 }
 
+// The gradebooks and the class report quote in their own way and take only
+// what lies beyond ASCII from the messages' rule.
+TEST(SpelledOutBeyondAscii, LeavesAsciiAndPlainCharactersAndSpellsOutTheRest)
+{
+    const ShownCase cases[] = {
+        {"ASCII, controls included", "a\x1b\"\\b\t", "a\x1b\"\\b\t"},
+        {"plain characters", "plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82", "plain \xc4\x8d \xe2\x82\xac \xf0\x9f\x99\x82"},
+        {"an overlong form", "\xc0\xaf", "\\xc0\\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"a sequence cut short", "cut \xe2\x82", "cut \\xe2\\x82"},
+        {"a C1 control, raw and as UTF-8", "\x9b\xc2\x9b", "\\x9b\\u009b"},
+        {"a bidirectional override and a byte-order mark", "\xe2\x80\xae\xef\xbb\xbf", "\\u202e\\ufeff"},
+    };
+    for (const ShownCase& shownCase : cases)
+        EXPECT_EQ(SpelledOutBeyondAscii(shownCase.value), shownCase.shown) << shownCase.what;
+}
+
 // A stage file's full path is there for the user to find the file: a long
 // one is shown whole, a name as given is shortened like any value.
 TEST(QuotedForMessage, AStageFileIsNamedByItsWholeFullPath)

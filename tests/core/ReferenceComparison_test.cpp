@@ -446,6 +446,13 @@ TEST_F(ReferenceComparisonTest, ALineLongerThanAMebibyteIsQuotedAsTheFileHoldsIt
     EXPECT_EQ(file.shown[0].foundLength, static_cast<std::int64_t>(kReadBufferSize));
     EXPECT_NE(Report(comparison).find("    found:    \" \\t 1 \\t 299 \\t  101 \\t aaaa"), std::string::npos)
         << Report(comparison);
+    // Reading stopped inside the long line, so the lines after it were not
+    // read: the report must not say that the file ends there.
+    EXPECT_FALSE(file.readInFull);
+    EXPECT_EQ(Report(comparison).find("the file ends after line"), std::string::npos) << Report(comparison);
+    EXPECT_NE(Report(comparison).find("koncni.out:2: 22,498 lines not compared: reading stopped after line 1; the first is "),
+        std::string::npos) << Report(comparison);
+    EXPECT_NE(Report(comparison).find("aaaa...\" (at least 1048576 bytes)\n"), std::string::npos) << Report(comparison);
 }
 
 }  // namespace

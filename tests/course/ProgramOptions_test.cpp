@@ -92,6 +92,18 @@ TEST(WindowOptionRefusal, RefusesLongOptionsTheWindowDoesNotTake)
     EXPECT_EQ(WindowOptionRefusal(Arguments{"--scene=s", "/p", "-Embedding", "--version", "x.txt"}), std::nullopt);
 }
 
+// The window's own options are known: given to a mode they are out of
+// place, not mistyped ones with a far-fetched closest name.
+TEST(ProgramOptions, AWindowOptionInAModeIsOutOfPlaceNotUnknown)
+{
+    std::string error;
+    EXPECT_FALSE(Parse({"--render", "--desktop"}, error).has_value());
+    EXPECT_EQ(error, "--desktop has no use with --render; it is given without a mode (tintrax --help).");
+    EXPECT_FALSE(Parse({"--compare", "alice", "--version"}, error).has_value());
+    EXPECT_EQ(error, "--version has no use with --compare; it is given without a mode (tintrax --help).");
+    EXPECT_TRUE(Parse({"--write-scene", "--", "--desktop"}, error).has_value()) << error;
+}
+
 // The built-in triangle runs counter-clockwise on the screen and faces the
 // light; listed the other way round, or with the light behind it, it faces
 // away.

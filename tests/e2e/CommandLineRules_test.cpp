@@ -88,12 +88,14 @@ TEST(CommandLineRules, ANameThatLooksLikeAnOptionIsTakenOnlyAfterTheEndOfOptions
 }
 
 // Listed clockwise on the screen, the built-in triangle faces away from
-// the light; the work is done all the same.
+// the light; the work is done all the same. --draw tells it too: a
+// student's right koncni.out of such a scene paints black, and the
+// warning says why.
 TEST(CommandLineRules, ATriangleThatFacesAwayFromTheLightIsTold)
 {
     const QString clockwise = "300,100,0,450,250,0,150,250,0";
     const QStringList forms[] = {{"--render", "--vertices", clockwise}, {"--write-scene", "s.scene", "--vertices", clockwise},
-        {"--compare", ".", "--vertices", clockwise}};
+        {"--compare", ".", "--vertices", clockwise}, {"--draw", ".", "--vertices", clockwise}};
     for (const QStringList& arguments : forms) {
         const ProgramRun run = RunHere(arguments);
         EXPECT_NE(run.status, 2) << arguments.join(' ').toStdString();

@@ -56,7 +56,7 @@ draw=$(without --draw "$(usage_of --draw)")
 
 cd "$scratch"
 mkdir lessons
-touch exercise1.scene notes.txt picture.png
+touch exercise1.scene notes.txt picture.png grades.csv grades.json class.html
 # words before the Tab | what it offers
 cases=(
     "tintrax --ren|--render"
@@ -69,7 +69,16 @@ cases=(
     "tintrax --compare |lessons"
     "tintrax --render --png |lessons picture.png"
     "tintrax --render --size |"
-    "tintrax |exercise1.scene lessons notes.txt picture.png"
+    "tintrax |class.html exercise1.scene grades.csv grades.json lessons notes.txt picture.png"
+    "tintrax --draw |lessons"
+    "tintrax --compare lessons --csv |grades.csv lessons"
+    "tintrax --compare lessons --json |grades.json lessons"
+    "tintrax --compare lessons --report |class.html lessons"
+    "tintrax --compare lessons --diff-png |lessons picture.png"
+    "tintrax --compare lessons --diff-outline-png |lessons picture.png"
+    "tintrax --compare lessons --max |"
+    "tintrax --compare lessons --i|--ignore-format"
+    "tintrax --des|--desktop"
 )
 for case in "${cases[@]}"; do
     line=${case%%|*} expected=${case#*|}

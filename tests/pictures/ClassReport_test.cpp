@@ -155,6 +155,23 @@ TEST(ClassReport, ShowsARowPerFolderWithEveryStudentTextAsText)
     EXPECT_EQ(Decoded(alts[0]->attributes.at("alt")), "Reference picture of " + kHostileName);
 }
 
+// A line that would reverse what follows it, or that a terminal would take
+// as the start of a control sequence, is shown spelled out, as the
+// terminal's report shows it.
+TEST(ClassReport, ShowsBidirectionalAndC1CharactersSpelledOut)
+{
+    ClassReport report = TwoFolders();
+    report.folders[0].folder = "\xe2\x80\xaemirrored";
+    report.folders[0].files[0].firstDifferences[0].found = "\xc2\x9b" "31m\x9b";
+    const std::string page = ClassReportPage(report);
+    EXPECT_EQ(page.find("\xe2\x80\xae"), std::string::npos);
+    EXPECT_EQ(page.find("\xc2\x9b"), std::string::npos);
+    const std::vector<Tag> tags = TagsOf(page);
+    EXPECT_EQ(Named(tags, "h2")[0]->textAfter, "\\u202emirrored: differs");
+    const auto codes = Named(tags, "code");
+    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const Tag* t) { return t->textAfter == "\\u009b31m\\x9b"; }));
+}
+
 TEST(ClassReport, EmbedsEveryPictureAsAPngOfItsSize)
 {
     const std::vector<Tag> tags = TagsOf(ClassReportPage(TwoFolders()));
