@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -25,20 +27,27 @@
 
 namespace {
 
+// Whether `place` is `folder` or lies anywhere below it; both are whole
+// paths with every link resolved.
+bool IsWithin(const std::filesystem::path& place, const std::filesystem::path& folder)
+{
+    return std::mismatch(folder.begin(), folder.end(), place.begin(), place.end()).first == folder.end();
+}
+
 // The folder a gradebook, a picture or the class report goes into is none
-// of the students': a grading run never writes into a submission.
+// of the students', nor one inside them: a grading run never writes into a
+// submission.
 std::optional<std::string> OutputInAFolder(const std::string& file, const std::vector<std::string>& folders)
 {
-    if (file.empty() || file == "-")
+    if (file.empty() || IsStandardOutputName(file))
         return std::nullopt;
-    const std::size_t slash = file.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : file.substr(0, slash + 1);
-    struct stat target {};
-    if (stat(parent.c_str(), &target) != 0)
+    std::error_code error;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    if (error)
         return std::nullopt;
     for (const std::string& folder : folders) {
-        struct stat status {};
-        if (stat(folder.c_str(), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+        const std::filesystem::path submission = std::filesystem::canonical(folder, error);
+        if (!error && IsWithin(place.parent_path(), submission))
             return folder;
     }
     return std::nullopt;

@@ -211,6 +211,19 @@ TEST_F(CompareTest, OneWrongLineEndsWithStatus4AndIsShownWithWhatItMeans)
     EXPECT_EQ(SnapshotOf(TestDirectory()), before);
 }
 
+// Nor into a folder inside a student's folder, however the path is written.
+TEST_F(CompareTest, NothingIsWrittenIntoAFolderInsideAStudentsFolder)
+{
+    fs::create_directory(TestDirectory() / "alice" / "notes");
+    const DirectorySnapshot before = SnapshotOf(TestDirectory());
+    for (const QString& path : {QString("alice/notes/grades.json"), QString("./alice/../alice/notes/grades.json")}) {
+        const ProgramRun run = RunHere({"--compare", "alice", "--json", path});
+        EXPECT_EQ(run.status, 2) << path.toStdString();
+        EXPECT_TRUE(run.err.contains("a folder being graded")) << run.err.toStdString();
+    }
+    EXPECT_EQ(SnapshotOf(TestDirectory()), before);
+}
+
 struct StatusCase {
     const char* name;
     QStringList arguments;
