@@ -293,6 +293,13 @@ TEST_P(LineShiftCases, AreToldAsSuchAndTheLinesAfterAreComparedWithTheirCounterp
 INSTANTIATE_TEST_SUITE_P(Kinds, LineShiftCases, testing::ValuesIn(kLineShiftCases),
     [](const testing::TestParamInfo<LineShiftCase>& each) { return std::string(each.param.name); });
 
+// The first `count` lines changed, the others kept.
+std::string FirstLines(const std::string& text, int count, const std::function<std::string(const std::string&)>& change)
+{
+    int number = 0;
+    return EveryLine(text, [&](const std::string& line) { return ++number <= count ? change(line) : line; });
+}
+
 // Every line that differs only in its format counts alike, whatever set it
 // apart: its blanks, its printing, a "\r", a byte-order mark, a missing end.
 struct FormatCase {
@@ -322,6 +329,13 @@ const FormatCase kFormatCases[] = {
         FileComparison::Outcome::FormatOnly, 6, 6, 1, "  6 lines differ only in their format\n"},
     {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); },
         FileComparison::Outcome::FormatOnly, 1, 1, 300, "  the last line has no line end\n"},
+    {"ManyLinesWithoutTheirTrailingBlanks", "koncni.out",
+        [](const std::string& text) {
+            return FirstLines(text, 2253, [](const std::string& line) { return line.substr(0, line.size() - 3); });
+        },
+        FileComparison::Outcome::FormatOnly, 2253, 2253, 1,
+        "  2,253 lines lack their trailing blanks, the first is line 1\n"
+        "  2,253 lines differ only in their format, for example:\n"},
     {"ExponentPrinting", "koncni.out",
         [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 3.02057e-01   "); },
         FileComparison::Outcome::FormatOnly, 1, 1, 1, "  line 1 prints a number another way, with the same value\n"},
