@@ -105,16 +105,15 @@ void WriteFormat(std::ostream& out, const ReferenceComparison& comparison, const
             << "; the lines are compared without the \"\\r\"\n";
     for (const std::string& sentence : file.formatDifferences)
         out << "  " << sentence << "\n";
+    // Every such line is counted; the example is the first whose text
+    // differs, beyond a "\r" or a byte-order mark.
     if (file.formatOnlyLines > 0) {
-        out << "  " << Lines(file.formatOnlyLines)
-            << (file.formatOnlyLines == 1 ? " differs only in its format" : " differ only in their format");
-        if (!file.formatExample.has_value())
-            out << "\n";
-        else
-            out << (file.formatOnlyLines == 1 ? ":\n" : ", for example:\n");
+        const bool one = file.formatOnlyLines == 1;
+        out << "  " << Lines(file.formatOnlyLines) << (one ? " differs only in its format" : " differ only in their format")
+            << (!file.formatExample.has_value() ? "\n" : one ? ":\n" : ", for example:\n");
+        if (file.formatExample.has_value())
+            WriteDifference(out, comparison, file, *file.formatExample);
     }
-    if (file.formatExample.has_value())
-        WriteDifference(out, comparison, file, *file.formatExample);
     if (file.lastLineUnended)
         out << "  the last line has no line end\n";
 }

@@ -35,6 +35,14 @@ std::int64_t ReadLimit(std::int64_t expectedBytes)
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether a found line, `cleaned` of what is set aside, differs from its
+// text in the file by its format alone: a byte-order mark, a "\r", or the
+// line end it lacks.
+bool FormatSetAside(const FoundFileReader::Line& found, std::string_view cleaned)
+{
+    return cleaned.size() != found.text.size() || !found.ended;
+}
+
 std::string Kept(std::string_view line)
 {
     return std::string(line.substr(0, kShownLineLength));
@@ -159,17 +167,16 @@ void StageFileComparison::OnExpectedLine(std::string_view expected)
         }
         ++m_foundPulled;
         const std::string_view text = Cleaned(found->text);
-        const bool formatSetAside = text.size() != found->text.size() || !found->ended;
         if (text == expected) {
             ++m_expectedDone;
             ++m_foundDone;
             if (!found->ended)
                 m_result.lastLineUnended = true;
-            if (formatSetAside)
+            if (FormatSetAside(*found, text))
                 NoteFormatOnly(0);
             return;
         }
-        m_foundAhead.push_back({std::string(text), found->ended, formatSetAside});
+        m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
     }
     m_expected.push_back({std::string(expected), true});
     Align(false);
@@ -203,8 +210,7 @@ bool StageFileComparison::PullFound()
     }
     ++m_foundPulled;
     const std::string_view text = Cleaned(found->text);
-    m_foundAhead.push_back(
-        {std::string(text), found->ended, text.size() != found->text.size() || !found->ended});
+    m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
     return true;
 }
 
