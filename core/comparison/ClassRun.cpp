@@ -58,14 +58,14 @@ std::string FolderSummary(const ClassGrade& grade)
     std::array<int, 5> counts{};
     for (const FolderGrade& folder : grade.folders)
         ++counts[static_cast<std::size_t>(folder.verdict)];
-    std::string summary = "Summary: " + std::to_string(counts[0]) + " of " + std::to_string(grade.folders.size())
-        + " folders agree";
+    std::string summary = "Summary: " + GroupedNumber(counts[0]) + " of "
+        + GroupedNumber(static_cast<std::int64_t>(grade.folders.size())) + " folders agree";
     const std::array<FolderVerdict, 4> others{
         FolderVerdict::FormatOnly, FolderVerdict::Differs, FolderVerdict::NoFolder, FolderVerdict::Refused};
     for (const FolderVerdict verdict : others)
         if (counts[static_cast<std::size_t>(verdict)] > 0)
             summary += "; " + std::string(FolderVerdictWord(verdict)) + ": "
-                + std::to_string(counts[static_cast<std::size_t>(verdict)]);
+                + GroupedNumber(counts[static_cast<std::size_t>(verdict)]);
     if (grade.setting.ignoreFormat && counts[1] > 0)
         summary += " (counted as agreeing, --ignore-format)";
     return summary;

@@ -4,8 +4,8 @@
 // terminals jump to, with the line number in the student's file.
 #include "core/comparison/ReferenceComparison.h"
 
+#include "core/comparison/FormatDifference.h"
 #include "core/comparison/FoundFileReader.h"
-
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/text/MessageText.h"
@@ -93,40 +93,50 @@ void WriteReadBound(std::ostream& out, const FileComparison& file)
     if (file.readInFull)
         return;
     if (file.bytesRead == 0)
-        out << "  not read: the file holds " << file.fileSize
-            << " bytes, far more than the reference can; it is judged by its size alone\n";
+        out << "  not read: the file holds " << Counted(file.fileSize, "byte", "bytes")
+            << ", far more than the reference can; it is judged by its size alone\n";
     else
-        out << "  read as far as byte " << file.bytesRead << (file.fileSize > 0 ? " of " + std::to_string(file.fileSize) : "")
+        out << "  read as far as byte " << GroupedNumber(file.bytesRead)
+            << (file.fileSize > 0 ? " of " + GroupedNumber(file.fileSize) : "")
             << "; the rest was not read, the file being far past the reference's end\n";
 }
 
 void WriteFormat(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
 {
     if (file.crlfLines > 0)
-        out << "  " << Lines(file.crlfLines) << " end in \"\\r\\n\" instead of \"\\n\", the first is line "
-            << GroupedNumber(file.firstCrlfLine) << "; the lines are compared without the \"\\r\"\n";
+        out << "  " << CrlfSentence(file.crlfLines, file.expectedLines, file.firstCrlfLine)
+            << "; the lines are compared without the \"\\r\"\n";
     for (const std::string& sentence : file.formatDifferences)
         out << "  " << sentence << "\n";
-    if (file.formatExample.has_value()) {
-        out << "  " << Lines(file.formatOnlyLines)
-            << (file.formatOnlyLines == 1 ? " differs only in its format:\n" : " differ only in their format, for example:\n");
-        WriteDifference(out, comparison, file, *file.formatExample);
+    // Every such line is counted; the example is the first whose text
+    // differs, beyond a "\r" or a byte-order mark.
+    if (file.formatOnlyLines > 0) {
+        const bool one = file.formatOnlyLines == 1;
+        out << "  " << Lines(file.formatOnlyLines) << (one ? " differs only in its format" : " differ only in their format")
+            << (!file.formatExample.has_value() ? "\n" : one ? ":\n" : ", for example:\n");
+        if (file.formatExample.has_value())
+            WriteDifference(out, comparison, file, *file.formatExample);
     }
     if (file.lastLineUnended)
         out << "  the last line has no line end\n";
 }
 
+// "3 lines differ:" before the lines shown, "301 lines differ, the first 5
+// of them:" when fewer are shown, and the count alone when none is (--max 0).
+std::string ShownOf(const FileComparison& file)
+{
+    const auto shown = static_cast<std::int64_t>(file.shown.size());
+    if (shown == 0)
+        return "";
+    const std::int64_t total = file.differentLines - file.formatOnlyLines + file.insertedLines + file.droppedLines;
+    return total > shown ? ", the first " + GroupedNumber(shown) + " of them:" : ":";
+}
+
 void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
 {
     const std::string differences = Differences(file);
-    if (!differences.empty()) {
-        const std::int64_t total = file.differentLines - file.formatOnlyLines + file.insertedLines + file.droppedLines;
-        out << "  " << differences
-            << (total > static_cast<std::int64_t>(file.shown.size())
-                       ? ", the first " + std::to_string(file.shown.size()) + " of them:"
-                       : ":")
-            << "\n";
-    }
+    if (!differences.empty())
+        out << "  " << differences << ShownOf(file) << "\n";
     for (const DifferentLine& line : file.shown)
         WriteDifference(out, comparison, file, line);
     if (file.missingLines > 0) {
@@ -259,5 +269,5 @@ std::string ComparisonSummary(const ReferenceComparison& comparison)
     }
     for (std::size_t i = static_cast<std::size_t>(comparison.compared); i < comparison.files.size(); ++i)
         details += "; " + comparison.files[i].fileName + ": not compared";
-    return "Summary: " + std::to_string(agreeing) + " of 4 stage files agree" + details;
+    return "Summary: " + GroupedNumber(agreeing) + " of 4 stage files agree" + details;
 }

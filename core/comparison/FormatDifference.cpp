@@ -1,5 +1,7 @@
 #include "core/comparison/FormatDifference.h"
 
+#include "core/text/PlainNumberText.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -145,6 +147,20 @@ constexpr std::array<KindWords, kFormatKindCount> kKindWords{{
     {kCommaDecimalPoint, "has a comma for a decimal point", "have a comma for a decimal point"},
 }};
 
+// Not a kind FormatOnlyDifference finds: the "\r" is taken off every line
+// before its text is compared, and counted apart.
+constexpr KindWords kCrlfWords{
+    FormatKind{}, "ends in \"\\r\\n\" instead of \"\\n\"", "end in \"\\r\\n\" instead of \"\\n\""};
+
+std::string Sentence(const KindWords& words, std::int64_t lines, std::int64_t allLines, std::int64_t firstLine)
+{
+    if (lines == allLines && lines > 1)
+        return std::string("every line ") + words.everyLine;
+    if (lines == 1)
+        return "line " + GroupedNumber(firstLine) + " " + words.everyLine;
+    return GroupedNumber(lines) + " lines " + words.someLines + ", the first is line " + GroupedNumber(firstLine);
+}
+
 }  // namespace
 
 std::optional<unsigned> FormatOnlyDifference(std::string_view expected, std::string_view found, double tolerance)
@@ -161,14 +177,13 @@ std::optional<unsigned> FormatOnlyDifference(std::string_view expected, std::str
 
 std::string FormatSentence(FormatKind kind, std::int64_t lines, std::int64_t allLines, std::int64_t firstLine)
 {
-    for (const KindWords& words : kKindWords) {
-        if (words.kind != kind)
-            continue;
-        if (lines == allLines && lines > 1)
-            return std::string("every line ") + words.everyLine;
-        if (lines == 1)
-            return "line " + std::to_string(firstLine) + " " + words.everyLine;
-        return std::to_string(lines) + " lines " + words.someLines + ", the first is line " + std::to_string(firstLine);
-    }
+    for (const KindWords& words : kKindWords)
+        if (words.kind == kind)
+            return Sentence(words, lines, allLines, firstLine);
     return {};
+}
+
+std::string CrlfSentence(std::int64_t lines, std::int64_t allLines, std::int64_t firstLine)
+{
+    return Sentence(kCrlfWords, lines, allLines, firstLine);
 }

@@ -29,5 +29,9 @@ std::optional<unsigned> FormatOnlyDifference(std::string_view expected, std::str
 
 // What a kind says of the lines, once per file: "every line lacks its
 // trailing blanks" when `lines` is all of them (`allLines`), else "12 lines
-// lack their trailing blanks, the first is line 3".
+// lack their trailing blanks, the first is line 3". Counts and line numbers
+// have their digits grouped, as everywhere in the human report.
 std::string FormatSentence(FormatKind kind, std::int64_t lines, std::int64_t allLines, std::int64_t firstLine);
+// The same of lines that end in "\r\n": "every line ends in "\r\n" instead
+// of "\n"".
+std::string CrlfSentence(std::int64_t lines, std::int64_t allLines, std::int64_t firstLine);

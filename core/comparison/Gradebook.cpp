@@ -1,5 +1,6 @@
 #include "core/comparison/Gradebook.h"
 
+#include "core/comparison/FormatDifference.h"
 #include "core/text/MessageText.h"
 
 #include <iomanip>
@@ -104,7 +105,7 @@ void WriteJsonFile(std::ostream& out, const FileComparison& file)
         << ", \"read_in_full\": " << (file.readInFull ? "true" : "false") << ", \"format\": [";
     std::vector<std::string> format = file.formatDifferences;
     if (file.crlfLines > 0)
-        format.insert(format.begin(), std::to_string(file.crlfLines) + " lines end in \"\\r\\n\"");
+        format.insert(format.begin(), CrlfSentence(file.crlfLines, file.expectedLines, file.firstCrlfLine));
     if (file.lastLineUnended)
         format.push_back("the last line has no line end");
     for (std::size_t i = 0; i < format.size(); ++i)

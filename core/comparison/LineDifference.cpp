@@ -169,7 +169,7 @@ std::optional<LineDifference> CompareNumbers(
         return std::nullopt;
     if (auto swapped = Swapped(expected, found, fields))
         return swapped;
-    const std::string more = differing > 1 ? " (and " + std::to_string(differing - 1) + " more)" : "";
+    const std::string more = differing > 1 ? " (and " + GroupedNumber(differing - 1) + " more)" : "";
     if (allInLastDigit)
         return LineDifference{LineDifferenceKind::LastDigit, "only the last printed digit: " + first + more, {}};
     return LineDifference{LineDifferenceKind::Numbers, first + more, {}};
@@ -232,7 +232,7 @@ std::optional<LineDifference> CompareLine(
     }
     if (expected.starts_with(found))
         return LineDifference{LineDifferenceKind::Shorter,
-            "shorter: " + Characters(found.size()) + " instead of " + std::to_string(expected.size()), {}};
+            "shorter: " + Characters(found.size()) + " instead of " + GroupedNumber(static_cast<std::int64_t>(expected.size())), {}};
     if (found.starts_with(expected))
         return LineDifference{LineDifferenceKind::Longer,
             "longer: " + Characters(found.size() - expected.size()) + " more after the expected text", {}};
@@ -241,5 +241,6 @@ std::optional<LineDifference> CompareLine(
     if (sameText)
         return numbers;
     return LineDifference{LineDifferenceKind::Text,
-        "the text differs from character " + std::to_string(FirstDifferentCharacter(expected, found) + 1) + " on", {}};
+        "the text differs from character "
+            + GroupedNumber(static_cast<std::int64_t>(FirstDifferentCharacter(expected, found) + 1)) + " on", {}};
 }

@@ -35,6 +35,14 @@ std::int64_t ReadLimit(std::int64_t expectedBytes)
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether a found line, `cleaned` of what is set aside, differs from its
+// text in the file by its format alone: a byte-order mark, a "\r", or the
+// line end it lacks.
+bool FormatSetAside(const FoundFileReader::Line& found, std::string_view cleaned)
+{
+    return cleaned.size() != found.text.size() || !found.ended;
+}
+
 std::string Kept(std::string_view line)
 {
     return std::string(line.substr(0, kShownLineLength));
@@ -164,9 +172,11 @@ void StageFileComparison::OnExpectedLine(std::string_view expected)
             ++m_foundDone;
             if (!found->ended)
                 m_result.lastLineUnended = true;
+            if (FormatSetAside(*found, text))
+                NoteFormatOnly(0);
             return;
         }
-        m_foundAhead.push_back({std::string(text), found->ended});
+        m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
     }
     m_expected.push_back({std::string(expected), true});
     Align(false);
@@ -199,7 +209,8 @@ bool StageFileComparison::PullFound()
         return false;
     }
     ++m_foundPulled;
-    m_foundAhead.push_back({std::string(Cleaned(found->text)), found->ended});
+    const std::string_view text = Cleaned(found->text);
+    m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
     return true;
 }
 
@@ -287,7 +298,7 @@ void StageFileComparison::Align(bool finishing)
                 continue;
             }
         }
-        ComparePair(m_expected.front().text, m_foundAhead.front().text, m_foundAhead.front().ended);
+        ComparePair(m_expected.front().text, m_foundAhead.front());
         m_expected.pop_front();
         m_foundAhead.pop_front();
     }
@@ -299,44 +310,57 @@ void StageFileComparison::StartFingerprint()
         m_fingerprint = std::make_unique<PixelSetFingerprint>(m_result.fileName == kSpanFileName);
 }
 
-bool StageFileComparison::ComparePair(std::string_view expected, std::string_view found, bool ended)
+// A pair of lines on both sides: they agree, differ only in their format
+// (a line that differs only by a "\r", a byte-order mark or a missing line
+// end counts with those whose blanks or printing differ), or differ.
+void StageFileComparison::ComparePair(std::string_view expected, const KeptLine& found)
 {
     ++m_expectedDone;
     ++m_foundDone;
+    if (!found.ended)
+        m_result.lastLineUnended = true;
     std::optional<LineDifference> difference;
-    if (expected != found)
-        difference = CompareLine(expected, found, m_setting.tolerance, m_lines.fields);
+    if (expected != found.text)
+        difference = CompareLine(expected, found.text, m_setting.tolerance, m_lines.fields);
     if (difference.has_value())
         StartFingerprint();
     // Lines that agree add the same to both sides and are left out.
-    if (m_fingerprint && expected != found) {
+    if (m_fingerprint && expected != found.text) {
         m_fingerprint->AddExpected(expected);
-        m_fingerprint->AddFound(found);
+        m_fingerprint->AddFound(found.text);
     }
     if (!difference.has_value()) {
-        if (!ended)
-            m_result.lastLineUnended = true;
-        return true;
+        if (found.formatSetAside)
+            NoteFormatOnly(0);
+        return;
+    }
+    if (const std::optional<unsigned> kinds = FormatOnlyDifference(expected, found.text, m_setting.tolerance)) {
+        NoteFormatOnly(*kinds);
+        if (!m_result.formatExample.has_value())
+            m_result.formatExample = DifferentLine{DifferentLine::Kind::Differs, m_expectedDone, m_foundDone,
+                m_lines.meaning(m_expectedDone), Kept(expected), Kept(found.text),
+                static_cast<std::int64_t>(expected.size()), static_cast<std::int64_t>(found.text.size()),
+                std::move(*difference)};
+        return;
     }
     ++m_result.differentLines;
     NoteFirstDifference(m_foundDone);
-    if (const std::optional<unsigned> kinds = FormatOnlyDifference(expected, found, m_setting.tolerance)) {
-        ++m_result.formatOnlyLines;
-        for (int kind = 0; kind < kFormatKindCount; ++kind) {
-            if ((*kinds & (1u << kind)) == 0)
-                continue;
-            if (m_formatLines[static_cast<std::size_t>(kind)]++ == 0)
-                m_firstFormatLine[static_cast<std::size_t>(kind)] = m_foundDone;
-        }
-        if (!m_result.formatExample.has_value())
-            m_result.formatExample = DifferentLine{DifferentLine::Kind::Differs, m_expectedDone, m_foundDone,
-                m_lines.meaning(m_expectedDone), Kept(expected), Kept(found),
-                static_cast<std::int64_t>(expected.size()), static_cast<std::int64_t>(found.size()),
-                std::move(*difference)};
-        return true;
+    NoteDifferent(expected, found.text, std::move(*difference));
+}
+
+// The line just settled differs from the reference's only in its format, by
+// `kinds` and by what was set aside before comparing it.
+void StageFileComparison::NoteFormatOnly(unsigned kinds)
+{
+    ++m_result.differentLines;
+    ++m_result.formatOnlyLines;
+    NoteFirstDifference(m_foundDone);
+    for (int kind = 0; kind < kFormatKindCount; ++kind) {
+        if ((kinds & (1u << kind)) == 0)
+            continue;
+        if (m_formatLines[static_cast<std::size_t>(kind)]++ == 0)
+            m_firstFormatLine[static_cast<std::size_t>(kind)] = m_foundDone;
     }
-    NoteDifferent(expected, found, std::move(*difference));
-    return false;
 }
 
 void StageFileComparison::NoteDifferent(std::string_view expected, std::string_view found, LineDifference difference)

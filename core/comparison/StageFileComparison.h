@@ -61,10 +61,15 @@ struct FileComparison {
     Outcome outcome = Outcome::Agrees;
     std::string unreadableReason;  // with Unreadable: why the file could not be read
     std::int64_t expectedLines = 0;
-    std::int64_t differentLines = 0;    // lines on both sides that differ, also only in their format
+    // Lines on both sides that differ, also only in their format: in their
+    // blanks, their printing of a number, a "\r" before the line end, a
+    // byte-order mark before the first line, a last line without its end.
+    std::int64_t differentLines = 0;
     std::int64_t formatOnlyLines = 0;   // of those, the lines that differ only in their format
     std::vector<DifferentLine> shown;   // the first differences (--max), of every kind but format-only
-    std::optional<DifferentLine> formatExample;  // the first line that differs only in its format
+    // The first line whose text differs only in its format, beyond what is
+    // set aside: its blanks or the printing of a number.
+    std::optional<DifferentLine> formatExample;
     std::int64_t crlfLines = 0;         // found lines that end in "\r\n"
     std::int64_t firstCrlfLine = 0;
     bool byteOrderMark = false;         // the found file starts with one
@@ -125,6 +130,9 @@ private:
     struct KeptLine {
         std::string text;
         bool ended = true;
+        // Its format differs by what the comparison sets aside before it
+        // compares the text: a byte-order mark, a "\r", a missing line end.
+        bool formatSetAside = false;
     };
 
     std::size_t CompareInBulk(std::string_view text);
@@ -134,8 +142,8 @@ private:
     void Align(bool finishing);
     std::optional<std::pair<bool, std::size_t>> FindShift() const;
     bool Matches(std::string_view expected, std::string_view found) const;
-    // Both lines compared; true when they agree, also only in their format.
-    bool ComparePair(std::string_view expected, std::string_view found, bool ended);
+    void ComparePair(std::string_view expected, const KeptLine& found);
+    void NoteFormatOnly(unsigned kinds);
     void NoteDifferent(std::string_view expected, std::string_view found, LineDifference difference);
     void NoteInserted(std::string_view found);
     void NoteDropped(std::string_view expected);

@@ -1,6 +1,7 @@
 #include "core/comparison/SubmissionFolder.h"
 
 #include "core/files/StageFileNames.h"
+#include "core/text/PlainNumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -104,7 +105,7 @@ std::string ListOf(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < names.size() && i < kListedExtraFiles; ++i)
         list += (i == 0 ? "" : ", ") + names[i];
     if (names.size() > kListedExtraFiles)
-        list += " and " + std::to_string(names.size() - kListedExtraFiles) + " more";
+        list += " and " + GroupedNumber(static_cast<std::int64_t>(names.size() - kListedExtraFiles)) + " more";
     return list;
 }
 

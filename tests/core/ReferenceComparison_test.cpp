@@ -94,9 +94,8 @@ const ChangeCase kChangeCases[] = {
         [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 0.302107   "); }, 0.0001,
         "koncni.out: agrees (22,499 lines)", "Summary: 4 of 4 stage files agree"},
     {"CrlfLineEnds", "int1.out", WithCrlf, 0.0,
-        "  6 lines end in \"\\r\\n\" instead of \"\\n\", the first is line 1; the lines are compared without the "
-        "\"\\r\"\n",
-        "int1.out: \"\\r\\n\" line ends"},
+        "  every line ends in \"\\r\\n\" instead of \"\\n\"; the lines are compared without the \"\\r\"\n",
+        "int1.out: 6 lines differ, \"\\r\\n\" line ends"},
     {"MissingLinesAtTheEnd", "test.out", [](const std::string& text) { return WithoutLastLines(text, 3); }, 0.0,
         "  test.out:298: 3 lines missing at the end: the file ends after line 297; the first missing line is the left point of row "
         "249\n",
@@ -104,7 +103,7 @@ const ChangeCase kChangeCases[] = {
     {"ExtraLinesAtTheEnd", "Tintrax.out", [](const std::string& text) { return text + "0, 250 \n0, 0 \n"; }, 0.0,
         "  Tintrax.out:304: 2 lines more than expected at the end, the first: \"0, 250 \"\n", "Tintrax.out: 2 lines extra at the end"},
     {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); }, 0.0,
-        "  the last line has no line end\n", "test.out: no line end at the end"},
+        "  the last line has no line end\n", "test.out: 1 line differs, no line end at the end"},
     {"TabsAsBlanks", "koncni.out",
         [](const std::string& text) { return WithLine(text, 2, "   2   301    101   0.297337   "); }, 0.0,
         "    expected: \" \\t 2 \\t 301 \\t  101 \\t 0.297337   \"\n", "koncni.out: 1 line differs"},
@@ -295,11 +294,21 @@ TEST_P(LineShiftCases, AreToldAsSuchAndTheLinesAfterAreComparedWithTheirCounterp
 INSTANTIATE_TEST_SUITE_P(Kinds, LineShiftCases, testing::ValuesIn(kLineShiftCases),
     [](const testing::TestParamInfo<LineShiftCase>& each) { return std::string(each.param.name); });
 
+// The first `count` lines changed, the others kept.
+std::string FirstLines(const std::string& text, int count, const std::function<std::string(const std::string&)>& change)
+{
+    int number = 0;
+    return EveryLine(text, [&](const std::string& line) { return ++number <= count ? change(line) : line; });
+}
+
+// Every line that differs only in its format counts alike, whatever set it
+// apart: its blanks, its printing, a "\r", a byte-order mark, a missing end.
 struct FormatCase {
     const char* name;
     const char* file;
     std::function<std::string(const std::string&)> change;
     FileComparison::Outcome outcome;
+    std::int64_t differing, formatOnly, firstLine;
     const char* reportHolds;
 };
 
@@ -308,27 +317,39 @@ const FormatCase kFormatCases[] = {
         [](const std::string& text) {
             return EveryLine(text, [](const std::string& line) { return line.substr(0, line.size() - 1); });
         },
-        FileComparison::Outcome::FormatOnly, "  every line lacks its trailing blanks\n"},
+        FileComparison::Outcome::FormatOnly, 300, 300, 1, "  every line lacks its trailing blanks\n"},
     {"AByteOrderMark", "Tintrax.out", [](const std::string& text) { return "\xEF\xBB\xBF" + text; },
-        FileComparison::Outcome::FormatOnly, "  the file starts with a byte-order mark\n"},
-    {"CrlfLineEnds", "int1.out",
-        [](const std::string& text) { return EveryLine(text, [](const std::string& line) { return line + "\r"; }); },
-        FileComparison::Outcome::FormatOnly, "int1.out: the numbers agree, only the format differs (6 lines expected)"},
+        FileComparison::Outcome::FormatOnly, 1, 1, 1,
+        "  the file starts with a byte-order mark\n  1 line differs only in its format\n"},
+    {"CrlfLineEnds", "int1.out", WithCrlf, FileComparison::Outcome::FormatOnly, 6, 6, 1,
+        "int1.out: the numbers agree, only the format differs (6 lines expected)"},
+    {"CrlfOnOneLine", "Tintrax.out", [](const std::string& text) { return WithLine(text, 3, "298, 102 \r"); },
+        FileComparison::Outcome::FormatOnly, 1, 1, 3,
+        "  line 3 ends in \"\\r\\n\" instead of \"\\n\"; the lines are compared"},
+    {"AByteOrderMarkAndCrlf", "int1.out", [](const std::string& text) { return "\xEF\xBB\xBF" + WithCrlf(text); },
+        FileComparison::Outcome::FormatOnly, 6, 6, 1, "  6 lines differ only in their format\n"},
+    {"NoLineEndAtTheEnd", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); },
+        FileComparison::Outcome::FormatOnly, 1, 1, 300, "  the last line has no line end\n"},
+    {"ManyLinesWithoutTheirTrailingBlanks", "koncni.out",
+        [](const std::string& text) {
+            return FirstLines(text, 2253, [](const std::string& line) { return line.substr(0, line.size() - 3); });
+        },
+        FileComparison::Outcome::FormatOnly, 2253, 2253, 1,
+        "  2,253 lines lack their trailing blanks, the first is line 1\n"
+        "  2,253 lines differ only in their format, for example:\n"},
     {"ExponentPrinting", "koncni.out",
         [](const std::string& text) { return WithLine(text, 1, " \t 1 \t 299 \t  101 \t 3.02057e-01   "); },
-        FileComparison::Outcome::FormatOnly, "  line 1 prints a number another way, with the same value\n"},
+        FileComparison::Outcome::FormatOnly, 1, 1, 1, "  line 1 prints a number another way, with the same value\n"},
     {"BlanksForTabs", "koncni.out",
         [](const std::string& text) { return WithLine(text, 2, "   2   301    101   0.297337   "); },
-        FileComparison::Outcome::FormatOnly, "  line 2 has other blanks or tabs between its numbers\n"},
+        FileComparison::Outcome::FormatOnly, 1, 1, 2, "  line 2 has other blanks or tabs between its numbers\n"},
     {"CommaDecimalPoint", "koncni.out",
         [](const std::string& text) { return WithLine(text, 1034, " \t 1034 \t 277 \t  132 \t 0,412646   "); },
-        FileComparison::Outcome::FormatOnly, "  line 1034 has a comma for a decimal point\n"},
+        FileComparison::Outcome::FormatOnly, 1, 1, 1034, "  line 1,034 has a comma for a decimal point\n"},
     {"FormatAndAWrongNumber", "test.out",
-        [](const std::string& text) {
-            return WithLine(EveryLine(text, [](const std::string& line) { return line + "\r"; }), 2,
-                " x = 1, y = 101, z = 0, StRobu = 1 ");
-        },
-        FileComparison::Outcome::Differs, "test.out:2: line 2 (the left point of row 101): x differs: 299 expected, 1 found"},
+        [](const std::string& text) { return WithLine(WithCrlf(text), 2, " x = 1, y = 101, z = 0, StRobu = 1 "); },
+        FileComparison::Outcome::Differs, 300, 299, 1,
+        "test.out:2: line 2 (the left point of row 101): x differs: 299 expected, 1 found"},
 };
 
 class FormatCases : public BuiltInScene, public testing::WithParamInterface<FormatCase> {};
@@ -340,7 +361,11 @@ TEST_P(FormatCases, AreToldOncePerFileAndTheNumbersJudgedApart)
     WriteText(c.file, c.change(ReadFileText(c.file)));
 
     const ReferenceComparison comparison = CompareWithReference(".", 0.0);
-    EXPECT_EQ(comparison.files[FileIndex(c.file)].outcome, c.outcome);
+    const FileComparison& file = comparison.files[FileIndex(c.file)];
+    EXPECT_EQ(file.outcome, c.outcome);
+    EXPECT_EQ(file.differentLines, c.differing);
+    EXPECT_EQ(file.formatOnlyLines, c.formatOnly);
+    EXPECT_EQ(file.firstDifferentLine, c.firstLine);
     EXPECT_FALSE(comparison.AllAgree());
     EXPECT_EQ(comparison.AgreesSettingFormatAside(), c.outcome == FileComparison::Outcome::FormatOnly);
     EXPECT_NE(Report(comparison).find(c.reportHolds), std::string::npos) << Report(comparison);
@@ -401,7 +426,7 @@ TEST_F(ReferenceComparisonTest, AFileFarLongerThanTheReferenceIsNotReadToItsEnd)
     EXPECT_LE(lines.bytesRead, 2 * static_cast<std::int64_t>(outline.size()) + (std::int64_t{1} << 20));
     EXPECT_GT(lines.extraLines, 0);
     const std::string report = Report(comparison);
-    EXPECT_NE(report.find("  not read: the file holds 1099511627776 bytes, far more than the reference can"),
+    EXPECT_NE(report.find("  not read: the file holds 1,099,511,627,776 bytes, far more than the reference can"),
         std::string::npos) << report;
     EXPECT_NE(report.find("  read as far as byte "), std::string::npos) << report;
     EXPECT_NE(LastLine(report).find("Tintrax.out: at least "), std::string::npos) << report;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -256,10 +257,80 @@ TEST_F(ClassGrading, MaxShowsAsManyDifferingLinesAsAsked)
     std::string outline = m_reference["Tintrax.out"];
     outline = EachLine(outline, [](const std::string& line) { return line == "300, 100 " ? line : "1, 1 "; });
     Submission("many", {{"Tintrax.out", outline}});
-    const ProgramRun run = Grade({"class/many"}, {"--max", "2"});
-    EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(run.out.contains("  301 lines differ, the first 2 of them:\n")) << run.out.toStdString();
-    EXPECT_EQ(run.out.count("    found:    \"1, 1 \""), 2);
+    const struct {
+        const char* max;
+        const char* countLine;
+        qsizetype shown;
+    } cases[] = {
+        {"2", "  301 lines differ, the first 2 of them:\n", 2},
+        {"0", "  301 lines differ\n", 0},
+        {"400", "  301 lines differ:\n", 301},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Grade({"class/many"}, {"--max", c.max});
+        EXPECT_EQ(run.status, 4);
+        EXPECT_TRUE(run.out.contains(c.countLine)) << c.max << "\n" << run.out.toStdString();
+        EXPECT_EQ(run.out.count("    found:    \"1, 1 \""), c.shown) << c.max;
+    }
+}
+
+struct FormatOnlyCase {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string&)> change;
+    int differing, firstLine;
+    const char* reportHolds;
+};
+
+// A file whose numbers are right but whose format is not counts the same
+// lines in the human report, the CSV and the JSON, whatever its format
+// difference is.
+TEST_F(ClassGrading, FormatOnlyLinesAreCountedAlikeInTheReportAndBothGradebooks)
+{
+    const FormatOnlyCase cases[] = {
+        {"crlf", "int1.out", [](const std::string& text) { return EachLine(text, [](const std::string& line) {
+             return line + "\r"; }); },
+            6, 1, "  6 lines differ only in their format\n"},
+        {"bom", "Tintrax.out", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }, 1, 1,
+            "  1 line differs only in its format\n"},
+        {"unended", "test.out", [](const std::string& text) { return text.substr(0, text.size() - 1); }, 1, 300,
+            "test.out: 1 line differs, no line end at the end, only in the format"},
+        {"untrimmed", "koncni.out", [](const std::string& text) { return EachLine(text, [](const std::string& line) {
+             return line.substr(0, line.find_last_not_of(' ') + 1); }); },
+            22499, 1, "  22,499 lines differ only in their format, for example:\n"},
+    };
+    QStringList folders;
+    for (const FormatOnlyCase& c : cases) {
+        Submission(c.name, {{c.file, c.change(m_reference[c.file])}});
+        folders << QString("class/") + c.name;
+    }
+    const ProgramRun run = Grade(folders, {"--csv", "grades.csv", "--json", "grades.json"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
+    ASSERT_EQ(csv.size(), std::size(cases) + 1);
+    const QJsonArray records = QJsonDocument::fromJson(
+        QByteArray::fromStdString(ReadFileText(TestDirectory() / "grades.json"))).object()["folders"].toArray();
+    ASSERT_EQ(records.size(), static_cast<qsizetype>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const FormatOnlyCase& c = cases[i];
+        const auto file = static_cast<std::size_t>(
+            std::find_if(std::begin(kStageFileNames), std::end(kStageFileNames), [&c](const char* name) {
+                return std::string(name) == c.file;
+            }) - std::begin(kStageFileNames));
+        EXPECT_NE(run.out.toStdString().find(c.reportHolds), std::string::npos) << c.name << "\n"
+                                                                                  << run.out.toStdString();
+        const std::vector<std::string> row(csv[i + 1].begin() + 3 + 5 * static_cast<std::ptrdiff_t>(file),
+            csv[i + 1].begin() + 8 + 5 * static_cast<std::ptrdiff_t>(file));
+        EXPECT_EQ(row, (std::vector<std::string>{"format-only", std::to_string(c.differing), "0", "0",
+                           std::to_string(c.firstLine)}))
+            << c.name;
+        const QJsonObject json = records[static_cast<qsizetype>(i)].toObject()["files"].toArray()[
+            static_cast<qsizetype>(file)].toObject();
+        EXPECT_EQ(json["verdict"].toString(), "format-only") << c.name;
+        EXPECT_EQ(json["differing"].toInt(), c.differing) << c.name;
+        EXPECT_EQ(json["format_only"].toInt(), c.differing) << c.name;
+        EXPECT_EQ(json["first_line"].toInt(), c.firstLine) << c.name;
+    }
 }
 
 }  // namespace
