@@ -35,6 +35,31 @@ std::int64_t ReadLimit(std::int64_t expectedBytes)
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// How many bytes `a` and `b` have in common from their start. A block at a
+// time through memcmp, which compares many bytes at once, then byte by byte
+// in the block where they part: a file that is right is compared at the
+// speed of memory.
+std::size_t CommonStartLength(const char* a, const char* b, std::size_t length)
+{
+    constexpr std::size_t kBlock = 4096;
+    std::size_t same = 0;
+    while (length - same >= kBlock && std::memcmp(a + same, b + same, kBlock) == 0)
+        same += kBlock;
+    while (same < length && a[same] == b[same])
+        ++same;
+    return same;
+}
+
+// The "\n"s in [data, data + size), in a loop the compiler turns into wide
+// instructions (a count written with std::count is compared byte by byte).
+std::int64_t CountLineEnds(const char* data, std::size_t size)
+{
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        count += data[i] == '\n' ? 1 : 0;
+    return count;
+}
+
 // Whether a found line, `cleaned` of what is set aside, differs from its
 // text in the file by its format alone: a byte-order mark, a "\r", or the
 // line end it lacks.
@@ -123,15 +148,12 @@ std::size_t StageFileComparison::CompareInBulk(std::string_view text)
         return 0;
     m_found->SetLimit(ReadLimit(m_expectedBytes + static_cast<std::int64_t>(text.size())));
     const std::string_view found = m_found->Buffered(text.size());
-    const std::size_t length = std::min(found.size(), text.size());
-    const std::size_t same = static_cast<std::size_t>(
-        std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), found.begin()).first
-        - text.begin());
+    const std::size_t same = CommonStartLength(text.data(), found.data(), std::min(found.size(), text.size()));
     const void* lastNewline = same == 0 ? nullptr : memrchr(text.data(), '\n', same);
     if (lastNewline == nullptr)
         return 0;
     const auto taken = static_cast<std::size_t>(static_cast<const char*>(lastNewline) - text.data()) + 1;
-    const auto lines = static_cast<std::int64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(taken), '\n'));
+    const std::int64_t lines = CountLineEnds(text.data(), taken);
     m_found->Consume(taken);
     m_result.expectedLines += lines;
     m_expectedBytes += static_cast<std::int64_t>(taken);
