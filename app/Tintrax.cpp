@@ -46,7 +46,7 @@ bool CTintraxApp::InitInstance()
     // controls their three-dimensional look already, so the start-up
     // begins with the settings.
 
-    // 3. and 4. The per-user settings, and from them the recent-file list
+    // 1. and 2. The per-user settings, and from them the recent-file list
     //    and the print preview's page count. The key would put them in a
     //    folder named after it, where nobody looks; they live in the
     //    program's own folder, and a file kept under the key moves there.

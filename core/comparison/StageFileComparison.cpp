@@ -176,29 +176,21 @@ void StageFileComparison::OnExpectedLine(std::string_view expected)
     }
     if (m_foundAhead.empty()) {
         // The common case, lines that agree, without a copy of either.
-        if (m_foundEnded) {
-            NoteMissingAtEnd(expected);
-            return;
-        }
-        m_found->SetLimit(ReadLimit(m_expectedBytes));
-        const std::optional<FoundFileReader::Line> found = m_found->Next();
+        const std::optional<FoundLine> found = NextFound();
         if (!found.has_value()) {
-            m_foundEnded = true;
             NoteMissingAtEnd(expected);
             return;
         }
-        ++m_foundPulled;
-        const std::string_view text = Cleaned(found->text);
-        if (text == expected) {
+        if (found->text == expected) {
             ++m_expectedDone;
             ++m_foundDone;
             if (!found->ended)
                 m_result.lastLineUnended = true;
-            if (FormatSetAside(*found, text))
+            if (found->formatSetAside)
                 NoteFormatOnly(0);
             return;
         }
-        m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
+        m_foundAhead.push_back({std::string(found->text), found->ended, found->formatSetAside});
     }
     m_expected.push_back({std::string(expected), true});
     Align(false);
@@ -220,19 +212,29 @@ std::string_view StageFileComparison::Cleaned(std::string_view text)
     return text;
 }
 
-bool StageFileComparison::PullFound()
+// The student's next line, cleaned, read no further than the reference's
+// length allows; nothing once the file has ended.
+std::optional<StageFileComparison::FoundLine> StageFileComparison::NextFound()
 {
     if (m_foundEnded)
-        return false;
+        return std::nullopt;
     m_found->SetLimit(ReadLimit(m_expectedBytes));
     const std::optional<FoundFileReader::Line> found = m_found->Next();
     if (!found.has_value()) {
         m_foundEnded = true;
-        return false;
+        return std::nullopt;
     }
     ++m_foundPulled;
     const std::string_view text = Cleaned(found->text);
-    m_foundAhead.push_back({std::string(text), found->ended, FormatSetAside(*found, text)});
+    return FoundLine{text, found->ended, FormatSetAside(*found, text)};
+}
+
+bool StageFileComparison::PullFound()
+{
+    const std::optional<FoundLine> found = NextFound();
+    if (!found.has_value())
+        return false;
+    m_foundAhead.push_back({std::string(found->text), found->ended, found->formatSetAside});
     return true;
 }
 
@@ -341,13 +343,14 @@ void StageFileComparison::ComparePair(std::string_view expected, const KeptLine&
     ++m_foundDone;
     if (!found.ended)
         m_result.lastLineUnended = true;
+    const bool sameText = expected == found.text;
     std::optional<LineDifference> difference;
-    if (expected != found.text)
+    if (!sameText)
         difference = CompareLine(expected, found.text, m_setting.tolerance, m_lines.fields);
     if (difference.has_value())
         StartFingerprint();
     // Lines that agree add the same to both sides and are left out.
-    if (m_fingerprint && expected != found.text) {
+    if (m_fingerprint && !sameText) {
         m_fingerprint->AddExpected(expected);
         m_fingerprint->AddFound(found.text);
     }
@@ -468,14 +471,8 @@ FileComparison StageFileComparison::Finish()
     for (const KeptLine& extra : m_foundAhead)
         NoteExtraAtEnd(extra.text);
     m_foundAhead.clear();
-    while (!m_foundEnded) {
-        m_found->SetLimit(ReadLimit(m_expectedBytes));
-        const std::optional<FoundFileReader::Line> extra = m_found->Next();
-        if (!extra.has_value())
-            break;
-        ++m_foundPulled;
-        NoteExtraAtEnd(Cleaned(extra->text));
-    }
+    while (const std::optional<FoundLine> extra = NextFound())
+        NoteExtraAtEnd(extra->text);
     m_result.bytesRead = m_found->BytesRead();
     m_result.readInFull = !m_found->StoppedAtLimit();
     if (!m_found->Error().empty()) {

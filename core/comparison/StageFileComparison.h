@@ -135,8 +135,16 @@ private:
         bool formatSetAside = false;
     };
 
+    // A found line as NextFound() gives it, valid until the next read.
+    struct FoundLine {
+        std::string_view text;  // cleaned of what is set aside
+        bool ended = true;
+        bool formatSetAside = false;
+    };
+
     std::size_t CompareInBulk(std::string_view text);
     void OnExpectedLine(std::string_view expected);
+    std::optional<FoundLine> NextFound();
     bool PullFound();
     std::string_view Cleaned(std::string_view text);
     void Align(bool finishing);
