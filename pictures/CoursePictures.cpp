@@ -34,13 +34,12 @@ ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int
 {
     const PenColours pens = MakePenColours(scene);
     std::vector<PenPoint> spans = ReferenceSpanPoints();
-    std::vector<PenPoint> outline = ReferenceOutlinePoints();
     Raster shaded = PaintPoints(spans, pens, width, height).picture;
     PixelPairing spanPairing(spans, shaded);
-    PixelPairing outlinePairing(outline, shaded);
+    PixelPairing outlinePairing(ReferenceOutlinePoints(), shaded);
     FrameBuilder frame(width, height);
     frame.Add(spans);
-    return {pens, std::move(spans), std::move(outline), std::move(shaded), std::move(spanPairing),
+    return {pens, std::move(spans), std::move(shaded), std::move(spanPairing),
         std::move(outlinePairing), frame};
 }
 

@@ -19,7 +19,6 @@
 struct ReferencePictures {
     PenColours pens;
     std::vector<PenPoint> spans;
-    std::vector<PenPoint> outline;
     Raster shaded;  // the reference's koncni.out painted
     PixelPairing spanPairing;
     PixelPairing outlinePairing;

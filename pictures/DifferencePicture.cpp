@@ -10,7 +10,7 @@ constexpr std::int16_t kPaired = -2;  // a found pixel already coloured
 // The pen each pixel of the client area is painted with, or kNoPen; the
 // pixels painted are appended to `painted`, each once.
 std::vector<std::int16_t> PenGrid(const std::vector<PenPoint>& points, const Raster& area,
-    std::vector<std::size_t>& painted)
+    std::vector<ClientPixel>& painted)
 {
     std::vector<std::int16_t> pens(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()), kNoPen);
     for (const PenPoint& point : points) {
@@ -20,7 +20,7 @@ std::vector<std::int16_t> PenGrid(const std::vector<PenPoint>& points, const Ras
             continue;
         const auto pixel = static_cast<std::size_t>(y * area.Width() + x);
         if (pens[pixel] == kNoPen)
-            painted.push_back(pixel);
+            painted.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
         pens[pixel] = static_cast<std::int16_t>(PenFor(point.intensity));
     }
     return pens;
@@ -58,10 +58,7 @@ DifferencePicture PixelPairing::Compare(const std::vector<PenPoint>& found, std:
     const PictureFrame frame = shown.value_or(PictureFrame{0, 0, m_dimmed.Width(), m_dimmed.Height()});
     // Only the pixels either side paints are looked at: the rest of the
     // picture is the dimmed reference as it is.
-    DifferencePicture result{Raster(frame.width, frame.height), {}};
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            result.picture.Set(x, y, m_dimmed.At(frame.left + x, frame.top + y));
+    DifferencePicture result{m_dimmed.Part(frame.left, frame.top, frame.width, frame.height), {}};
     const auto width = static_cast<std::size_t>(m_dimmed.Width());
     // The student's pens over the frame, by the frame's pixels.
     std::vector<std::int16_t> foundPens(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), kNoPen);
@@ -80,11 +77,12 @@ DifferencePicture PixelPairing::Compare(const std::vector<PenPoint>& found, std:
     const auto colour = [&result, &frame](std::int64_t x, std::int64_t y, std::uint32_t fate) {
         result.picture.Set(static_cast<int>(x - frame.left), static_cast<int>(y - frame.top), fate);
     };
-    for (const std::size_t pixel : m_expectedPixels) {
-        const auto x = static_cast<std::int64_t>(pixel % width);
-        const auto y = static_cast<std::int64_t>(pixel / width);
+    for (const ClientPixel& expected : m_expectedPixels) {
+        const std::int64_t x = expected.x;
+        const std::int64_t y = expected.y;
         if (!inFrame(x, y))
             continue;
+        const std::size_t pixel = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
         std::int16_t& painted = foundPens[framePixel(x, y)];
         if (painted == kNoPen) {
             colour(x, y, kMissingColour);

@@ -47,6 +47,13 @@ struct DifferencePicture {
     PixelCounts counts;
 };
 
+// A pixel of the client area, kept by its position so that pairing needs
+// no division to find it.
+struct ClientPixel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
 // The reference's side of the pairing, made once for a class: the pen of
 // every pixel the reference paints, and its picture dimmed.
 class PixelPairing {
@@ -65,7 +72,7 @@ public:
 
 private:
     std::vector<std::int16_t> m_expectedPens;  // by pixel; kNoPen where the reference paints nothing
-    std::vector<std::size_t> m_expectedPixels;  // the pixels the reference paints, each once
+    std::vector<ClientPixel> m_expectedPixels;  // the pixels the reference paints, each once
     Raster m_dimmed;
 };
 

@@ -1,6 +1,7 @@
 #include "pictures/DrawCommand.h"
 
 #include "core/comparison/StageLineMeaning.h"
+#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
@@ -18,7 +19,7 @@ namespace {
 bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*read)(const std::string&, std::int64_t),
     const std::string& picturePath, std::ostream& out, std::ostream& errors)
 {
-    const std::string path = PathInFolder(request.folder, fileName);
+    const std::string path = PathIn(request.folder, fileName);
     const StagePoints file = read(path, PointFileReadLimit(request.width, request.height));
     if (file.state != StagePoints::State::Read) {
         // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).

@@ -29,6 +29,10 @@ public:
     std::uint32_t At(int x, int y) const { return m_pixels[Index(x, y)]; }
     void Set(int x, int y, std::uint32_t colour) { m_pixels[Index(x, y)] = colour; }
 
+    // A copy of the part from (left, top), `width` by `height` pixels,
+    // which must lie inside.
+    Raster Part(int left, int top, int width, int height) const;
+
     PixelRows Rows() const;
     // The rows of the part from (left, top), `width` by `height` pixels,
     // which must lie inside; nothing is copied.

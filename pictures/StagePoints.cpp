@@ -238,10 +238,3 @@ StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes)
 {
     return ReadPoints(path, mostBytes, OutlineLine);
 }
-
-std::string PathInFolder(const std::string& folder, const char* fileName)
-{
-    if (folder.empty() || folder.ends_with('/'))
-        return folder + fileName;
-    return folder + "/" + fileName;
-}

@@ -42,7 +42,3 @@ std::int64_t PointFileReadLimit(int width, int height);
 // symbolic link, read no further than `mostBytes`.
 StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);     // koncni.out
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
-
-// `fileName` inside `folder` ("dir/koncni.out"); a folder given with a
-// trailing "/" keeps it single.
-std::string PathInFolder(const std::string& folder, const char* fileName);
