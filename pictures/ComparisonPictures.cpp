@@ -1,6 +1,7 @@
 #include "pictures/ComparisonPictures.h"
 
 #include "core/files/StageFileNames.h"
+#include "core/text/MessageText.h"
 #include "core/text/Tell.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
@@ -112,7 +113,7 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
         Tell(errors, failure->Message());
         return false;
     }
-    out << "Class report written: " << m_request.report << "\n";
+    out << "Class report written: " << PathForMessage(m_request.report) << "\n";
     return true;
 }
 
@@ -123,6 +124,6 @@ bool ComparisonPictures::SaveDifference(const Raster& picture, const std::string
         Tell(errors, *error);
         return false;
     }
-    out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : path) << "\n";
+    out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : PathForMessage(path)) << "\n";
     return true;
 }
