@@ -172,14 +172,12 @@ constexpr std::array kModeSelectors{ModeSelector{kRenderOption, ProgramMode::Ren
 // out of place rather than as unknown with a far-fetched closest name.
 std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
 {
-    const auto selector = std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
-        [mode](const ModeSelector& each) { return each.mode == mode; });
     for (const std::string_view argument : arguments) {
         if (argument == kEndOfOptions)
             break;
         const std::string_view name = SplitOption(argument).name;
         if (name != "--help" && std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
-            return std::string(name) + " has no use with " + std::string(selector->option) + "; it is given without a mode (tintrax --help).";
+            return std::string(name) + " has no use with " + std::string(ModeOption(mode)) + "; it is given without a mode (tintrax --help).";
     }
     return std::nullopt;
 }
@@ -192,6 +190,12 @@ ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
         if (Selects(arguments, selector.option))
             return selector.mode;
     return ProgramMode::Window;
+}
+
+std::string_view ModeOption(ProgramMode mode)
+{
+    return std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
+        [mode](const ModeSelector& each) { return each.mode == mode; })->option;
 }
 
 std::vector<std::string_view> ProgramOptionNames()

@@ -37,6 +37,9 @@ inline constexpr std::string_view kDrawOption = "--draw";
 // --draw, else the window.
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments);
 
+// The option that selects `mode`, one of the modes without a window.
+std::string_view ModeOption(ProgramMode mode);
+
 // The largest client width and height the render mode accepts.
 inline constexpr int kMaxRenderSide = 8192;
 
