@@ -5,6 +5,7 @@
 #include "course/CourseOptions.h"
 #include "course/OptionReader.h"
 #include "course/SceneFields.h"
+#include "pictures/PictureTarget.h"
 
 #include <algorithm>
 #include <array>
@@ -38,16 +39,15 @@ std::optional<std::string> ReadReals(std::string_view option, std::string_view v
 // fields.
 std::optional<std::string> ReadSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
-    const auto fields = std::find_if(kSceneOptionFields.begin(), kSceneOptionFields.end(),
-        [option](const SceneOptionFields& each) { return each.option == option; });
+    const SceneOptionFields& fields = SceneOptionFieldsOf(option);
     std::array<double, 9> reals{};
-    const std::span<double> taken(reals.data(), 3 * fields->count);
+    const std::span<double> taken(reals.data(), 3 * fields.count);
     if (auto error = ReadReals(option, value, taken))
         return error;
     InputRecord read;
     for (std::size_t i = 0; i < taken.size(); ++i)
-        read.*kSceneFields[fields->first + i / 3].members[i % 3] = taken[i];
-    for (std::size_t field = fields->first; field < fields->first + fields->count; ++field) {
+        read.*kSceneFields[fields.first + i / 3].members[i % 3] = taken[i];
+    for (std::size_t field = fields.first; field < fields.first + fields.count; ++field) {
         if (field != kColourField)
             continue;
         for (double InputRecord::*member : kSceneFields[field].members)
@@ -55,7 +55,7 @@ std::optional<std::string> ReadSceneOption(std::string_view option, std::string_
                 return std::string(option) + ": " + ColourRangeMessage(FormatDialogReal(read.*member)) + " in "
                     + QuotedForMessage(value) + ".";
     }
-    CopySceneFields(read, options.input, fields->first, fields->count);
+    CopySceneFields(read, options.input, fields.first, fields.count);
     return std::nullopt;
 }
 
@@ -242,11 +242,11 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_vi
         }
         options.given.emplace_back(option.name);
     }
-    if (options.png == "-" && options.outlinePng == "-") {
+    if (IsStandardOutputName(options.png) && IsStandardOutputName(options.outlinePng)) {
         error = "only one of --png and --outline-png can be \"-\", standard output.";
         return std::nullopt;
     }
-    if (options.csv == "-" && options.json == "-") {
+    if (IsStandardOutputName(options.csv) && IsStandardOutputName(options.json)) {
         error = "only one of --csv and --json can be \"-\", standard output.";
         return std::nullopt;
     }
