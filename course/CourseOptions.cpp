@@ -46,7 +46,7 @@ constexpr std::array<ModeOptions, 4> kModeOptions{{
     {ProgramMode::Draw, kDrawOwn},
 }};
 
-constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", "--scene"};
+constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", kSceneOption};
 
 bool Holds(std::span<const std::string_view> names, std::string_view name)
 {

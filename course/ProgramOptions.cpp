@@ -112,7 +112,7 @@ const std::array kProgramOptions{
     ProgramOption{{"--size"}, ReadSize},
     ProgramOption{{"--outline-png"}, nullptr, &ProgramOptions::outlinePng, kFile},
     ProgramOption{{"--png"}, nullptr, &ProgramOptions::png, kFile},
-    ProgramOption{{"--scene"}, nullptr, &ProgramOptions::sceneFile, kFile},
+    ProgramOption{{kSceneOption}, nullptr, &ProgramOptions::sceneFile, kFile},
     ProgramOption{{"--output-dir"}, nullptr, &ProgramOptions::outputDir, kFolder},
     ProgramOption{{kCompareOption, true, true}, ReadCompareOption},
     ProgramOption{{"--tolerance"}, ReadToleranceOption},
@@ -129,10 +129,9 @@ const std::array kProgramOptions{
 
 
 constexpr std::string_view kVersionOption = "--version";
-constexpr std::string_view kWindowSceneOption = "--scene";
 
 // The window takes these besides the framework's own switches.
-constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, "--desktop"};
+constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, kDesktopOption};
 
 std::vector<OptionName> OptionNames()
 {
@@ -260,7 +259,7 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
         if (argument == kEndOfOptions)
             return std::nullopt;
         const std::string_view name = SplitOption(argument).name;
-        if (!name.starts_with("--") || name == kWindowSceneOption
+        if (!name.starts_with("--") || name == kSceneOption
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
