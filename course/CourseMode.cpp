@@ -15,8 +15,6 @@
 #include "pictures/DrawCommand.h"
 #include "pictures/PictureTarget.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -146,15 +144,10 @@ int Compare(const ProgramOptions& options)
     return FinishStandardOutput(grade.AllAgree() ? kExitDone : kExitCompareDiffers);
 }
 
-bool IsFolder(const std::string& path)
-{
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 int Draw(const ProgramOptions& options)
 {
-    if (!IsFolder(options.drawDir))
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.drawDir, error))
         return RefuseCommandLine("--draw needs a folder, and " + QuotedForMessage(options.drawDir) + " is none.");
     const DrawRequest request{
         options.drawDir, options.input, options.width, options.height, options.png, options.outlinePng};

@@ -25,28 +25,28 @@ bool Given(const ProgramOptions& options, std::string_view name)
     return std::find(options.given.begin(), options.given.end(), name) != options.given.end();
 }
 
-// The options each mode takes besides the scene's own (--vertices,
-// --light, --colour, --scene), which every mode takes.
+// The options each mode takes besides the one that selects it and the
+// scene's own (--vertices, --light, --colour, --scene), which every mode
+// takes.
 struct ModeOptions {
     ProgramMode mode;
-    std::string_view selector;  // the option that selects the mode
     std::span<const std::string_view> own;
 };
 
 constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 10> kCompareOwn{kCompareOption, "--tolerance", "--csv", "--json", "--max",
-    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report"};
-constexpr std::array<std::string_view, 1> kWriteSceneOwn{kWriteSceneOption};
-constexpr std::array<std::string_view, 4> kDrawOwn{kDrawOption, "--size", "--png", "--outline-png"};
+constexpr std::array<std::string_view, 9> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
+    "--size", "--diff-png", "--diff-outline-png", "--report"};
+constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
+constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 
 constexpr std::array<ModeOptions, 4> kModeOptions{{
-    {ProgramMode::Render, kRenderOption, kRenderOwn},
-    {ProgramMode::Compare, kCompareOption, kCompareOwn},
-    {ProgramMode::WriteScene, kWriteSceneOption, kWriteSceneOwn},
-    {ProgramMode::Draw, kDrawOption, kDrawOwn},
+    {ProgramMode::Render, kRenderOwn},
+    {ProgramMode::Compare, kCompareOwn},
+    {ProgramMode::WriteScene, kWriteSceneOwn},
+    {ProgramMode::Draw, kDrawOwn},
 }};
 
-constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", "--scene"};
+constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", kSceneOption};
 
 bool Holds(std::span<const std::string_view> names, std::string_view name)
 {
@@ -96,13 +96,14 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
 {
     const auto own = std::find_if(
         kModeOptions.begin(), kModeOptions.end(), [mode](const ModeOptions& each) { return each.mode == mode; });
+    const std::string_view selector = ModeOption(mode);
     for (const std::string& name : options.given) {
-        if (name == own->selector || Holds(kSceneOptions, name) || Holds(own->own, name))
+        if (name == selector || Holds(kSceneOptions, name) || Holds(own->own, name))
             continue;
         for (const ModeOptions& other : kModeOptions)
-            if (other.mode != mode && name == other.selector)
-                return std::string(own->selector) + " and " + name + " cannot be used together.";
-        return name + " has no use with " + std::string(own->selector) + ".";
+            if (other.mode != mode && name == ModeOption(other.mode))
+                return std::string(selector) + " and " + name + " cannot be used together.";
+        return name + " has no use with " + std::string(selector) + ".";
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "course/CourseOptions.h"
 #include "course/OptionReader.h"
 #include "course/SceneFields.h"
+#include "pictures/PictureTarget.h"
 
 #include <algorithm>
 #include <array>
@@ -38,16 +39,15 @@ std::optional<std::string> ReadReals(std::string_view option, std::string_view v
 // fields.
 std::optional<std::string> ReadSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
-    const auto fields = std::find_if(kSceneOptionFields.begin(), kSceneOptionFields.end(),
-        [option](const SceneOptionFields& each) { return each.option == option; });
+    const SceneOptionFields& fields = SceneOptionFieldsOf(option);
     std::array<double, 9> reals{};
-    const std::span<double> taken(reals.data(), 3 * fields->count);
+    const std::span<double> taken(reals.data(), 3 * fields.count);
     if (auto error = ReadReals(option, value, taken))
         return error;
     InputRecord read;
     for (std::size_t i = 0; i < taken.size(); ++i)
-        read.*kSceneFields[fields->first + i / 3].members[i % 3] = taken[i];
-    for (std::size_t field = fields->first; field < fields->first + fields->count; ++field) {
+        read.*kSceneFields[fields.first + i / 3].members[i % 3] = taken[i];
+    for (std::size_t field = fields.first; field < fields.first + fields.count; ++field) {
         if (field != kColourField)
             continue;
         for (double InputRecord::*member : kSceneFields[field].members)
@@ -55,7 +55,7 @@ std::optional<std::string> ReadSceneOption(std::string_view option, std::string_
                 return std::string(option) + ": " + ColourRangeMessage(FormatDialogReal(read.*member)) + " in "
                     + QuotedForMessage(value) + ".";
     }
-    CopySceneFields(read, options.input, fields->first, fields->count);
+    CopySceneFields(read, options.input, fields.first, fields.count);
     return std::nullopt;
 }
 
@@ -112,7 +112,7 @@ const std::array kProgramOptions{
     ProgramOption{{"--size"}, ReadSize},
     ProgramOption{{"--outline-png"}, nullptr, &ProgramOptions::outlinePng, kFile},
     ProgramOption{{"--png"}, nullptr, &ProgramOptions::png, kFile},
-    ProgramOption{{"--scene"}, nullptr, &ProgramOptions::sceneFile, kFile},
+    ProgramOption{{kSceneOption}, nullptr, &ProgramOptions::sceneFile, kFile},
     ProgramOption{{"--output-dir"}, nullptr, &ProgramOptions::outputDir, kFolder},
     ProgramOption{{kCompareOption, true, true}, ReadCompareOption},
     ProgramOption{{"--tolerance"}, ReadToleranceOption},
@@ -129,10 +129,9 @@ const std::array kProgramOptions{
 
 
 constexpr std::string_view kVersionOption = "--version";
-constexpr std::string_view kWindowSceneOption = "--scene";
 
 // The window takes these besides the framework's own switches.
-constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, "--desktop"};
+constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, kDesktopOption};
 
 std::vector<OptionName> OptionNames()
 {
@@ -172,14 +171,12 @@ constexpr std::array kModeSelectors{ModeSelector{kRenderOption, ProgramMode::Ren
 // out of place rather than as unknown with a far-fetched closest name.
 std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
 {
-    const auto selector = std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
-        [mode](const ModeSelector& each) { return each.mode == mode; });
     for (const std::string_view argument : arguments) {
         if (argument == kEndOfOptions)
             break;
         const std::string_view name = SplitOption(argument).name;
         if (name != "--help" && std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
-            return std::string(name) + " has no use with " + std::string(selector->option) + "; it is given without a mode (tintrax --help).";
+            return std::string(name) + " has no use with " + std::string(ModeOption(mode)) + "; it is given without a mode (tintrax --help).";
     }
     return std::nullopt;
 }
@@ -192,6 +189,12 @@ ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
         if (Selects(arguments, selector.option))
             return selector.mode;
     return ProgramMode::Window;
+}
+
+std::string_view ModeOption(ProgramMode mode)
+{
+    return std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
+        [mode](const ModeSelector& each) { return each.mode == mode; })->option;
 }
 
 std::vector<std::string_view> ProgramOptionNames()
@@ -238,11 +241,11 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_vi
         }
         options.given.emplace_back(option.name);
     }
-    if (options.png == "-" && options.outlinePng == "-") {
+    if (IsStandardOutputName(options.png) && IsStandardOutputName(options.outlinePng)) {
         error = "only one of --png and --outline-png can be \"-\", standard output.";
         return std::nullopt;
     }
-    if (options.csv == "-" && options.json == "-") {
+    if (IsStandardOutputName(options.csv) && IsStandardOutputName(options.json)) {
         error = "only one of --csv and --json can be \"-\", standard output.";
         return std::nullopt;
     }
@@ -256,7 +259,7 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
         if (argument == kEndOfOptions)
             return std::nullopt;
         const std::string_view name = SplitOption(argument).name;
-        if (!name.starts_with("--") || name == kWindowSceneOption
+        if (!name.starts_with("--") || name == kSceneOption
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())

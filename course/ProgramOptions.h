@@ -32,10 +32,18 @@ inline constexpr std::string_view kCompareOption = "--compare";
 inline constexpr std::string_view kWriteSceneOption = "--write-scene";
 inline constexpr std::string_view kDrawOption = "--draw";
 
+// The scene file, which the window and every mode take, and the window's
+// start from the desktop (render/DesktopStart.h).
+inline constexpr std::string_view kSceneOption = "--scene";
+inline constexpr std::string_view kDesktopOption = "--desktop";
+
 // The mode the arguments after the program's name select: --render
 // wherever it stands before "--", else --compare, else --write-scene, else
 // --draw, else the window.
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments);
+
+// The option that selects `mode`, one of the modes without a window.
+std::string_view ModeOption(ProgramMode mode);
 
 // The largest client width and height the render mode accepts.
 inline constexpr int kMaxRenderSide = 8192;

@@ -42,6 +42,9 @@ inline constexpr std::array<SceneOptionFields, 3> kSceneOptionFields{{
 
 inline constexpr std::size_t kColourField = 4;
 
+// The entry of kSceneOptionFields for `option`, one of its options.
+const SceneOptionFields& SceneOptionFieldsOf(std::string_view option);
+
 // Copies the fields [first, first + count) from `from` into `to`.
 void CopySceneFields(const InputRecord& from, InputRecord& to, std::size_t first, std::size_t count);
 

@@ -1,16 +1,10 @@
 #include "render/DesktopStart.h"
 
 #include "app/Tintrax.h"
+#include "course/ProgramOptions.h"
 
 #include <algorithm>
 #include <string_view>
-
-namespace {
-
-constexpr std::string_view kDesktopOption = "--desktop";
-constexpr std::string_view kSceneOption = "--scene";
-
-}  // namespace
 
 void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv)
 {

@@ -12,12 +12,14 @@
 
 namespace {
 
-// The built-in values of the scene fields [first, first + count), as the
-// command line writes them: "300,100,0,150,250,0,450,250,0".
-std::string DefaultValues(std::size_t first, std::size_t count)
+// The built-in values of the scene fields that `option` (--vertices,
+// --light or --colour) gives, as the command line writes them:
+// "300,100,0,150,250,0,450,250,0".
+std::string DefaultValues(std::string_view option)
 {
+    const SceneOptionFields& fields = SceneOptionFieldsOf(option);
     std::string text;
-    for (std::size_t field = first; field < first + count; ++field)
+    for (std::size_t field = fields.first; field < fields.first + fields.count; ++field)
         for (double InputRecord::*member : kSceneFields[field].members)
         {
             if (!text.empty())
@@ -25,21 +27,6 @@ std::string DefaultValues(std::size_t first, std::size_t count)
             text += FormatDialogReal(kBuiltInInput.*member);
         }
     return text;
-}
-
-std::string DefaultVertices()
-{
-    return DefaultValues(0, 3);
-}
-
-std::string DefaultLight()
-{
-    return DefaultValues(3, 1);
-}
-
-std::string DefaultColour()
-{
-    return DefaultValues(kColourField, 1);
 }
 
 }  // namespace
@@ -153,10 +140,10 @@ and "Sencenje" shades the triangle and writes koncni.out.
 Options (a value follows the option, or joins it with "="):
   --vertices X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3
                         the triangle's three vertices, in client pixels
-                        (default )") + DefaultVertices() + R"()
-  --light X,Y,Z         the position of the point light (default )" + DefaultLight() + R"()
+                        (default )") + DefaultValues("--vertices") + R"()
+  --light X,Y,Z         the position of the point light (default )" + DefaultValues("--light") + R"()
   --colour R,G,B        the colour of the brightest pen, as percentages from
-                        0 to 100 (default )" + DefaultColour() + R"()
+                        0 to 100 (default )" + DefaultValues("--colour") + R"()
   --size WxH            the client area in pixels, each side from 1 to 8192
                         (default 800x600, the window's own size)
   --outline-png FILE    also save the client area after "Prikazi trikotnik"

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kSceneOption = "--scene";
-
 // Drops `count` arguments from `at` on, keeping argv's closing null.
 void RemoveArguments(int& argc, char** argv, int at, int count)
 {
