@@ -9,8 +9,8 @@
 #include "framework/SingleDocTemplate.h"
 #include "framework/Wnd.h"
 #include "input/InputCommand.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 #include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
 

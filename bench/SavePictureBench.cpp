@@ -4,7 +4,7 @@
 #include "bench/BenchWindow.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
-#include "render/PictureFile.h"
+#include "modes/PictureFile.h"
 #include "res/resource.h"
 #include "view/TintraxView.h"
 

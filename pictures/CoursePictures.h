@@ -2,10 +2,9 @@
 // and for each student's folder its own picture and where it differs.
 #pragma once
 
-#include "core/comparison/ClassGrade.h"
+#include "grading/ClassGrade.h"
 
-#include "core/comparison/ReferenceComparison.h"
-#include "pictures/ClassReport.h"
+#include "grading/ReferenceComparison.h"
 #include "pictures/DifferencePicture.h"
 #include "pictures/PenColours.h"
 #include "pictures/PictureFrame.h"
@@ -64,14 +63,12 @@ struct FramedReference {
 
 FramedReference FrameReference(const ReferencePictures& reference);
 
-// One row of the class report: the folder's verdicts, what went wrong with
-// the submission, and the first differences.
-FolderReport RowOfGrade(const FolderGrade& grade);
+// The part `frame` of the client area, encoded as PNG, from a picture that
+// holds the part `shown` of it; empty when it cannot be encoded.
+std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown);
 
-// The row's pixel counts and its three pictures, each in the frame around
-// the reference's and the student's pixels.
-void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
-    const FramedReference& framedReference);
+// The whole client area, the frame of the reference's shaded picture.
+PictureFrame WholeArea(const ReferencePictures& reference);
 
 // "koncni.out: 22,400 pixels right, 99 in a wrong pen, 0 missing, 0 extra"
 std::string PairingSentence(const char* fileName, const PixelCounts& counts);

@@ -1,0 +1,9 @@
+#include "modes/PictureFile.h"
+
+#include "modes/PngEncoding.h"
+#include "pictures/PictureFile.h"
+
+std::optional<std::string> SavePicture(const QImage& image, const std::string& path)
+{
+    return SaveEncodedPicture(EncodePng(image), path);
+}
