@@ -4,7 +4,7 @@
 #include "bench/BenchWindow.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
-#include "modes/PictureFile.h"
+#include "modes/ClientAreaFile.h"
 #include "res/resource.h"
 #include "view/TintraxView.h"
 

@@ -33,7 +33,7 @@ inline constexpr std::string_view kWriteSceneOption = "--write-scene";
 inline constexpr std::string_view kDrawOption = "--draw";
 
 // The scene file, which the window and every mode take, and the window's
-// start from the desktop (render/DesktopStart.h).
+// start from the desktop (launch/DesktopStart.h).
 inline constexpr std::string_view kSceneOption = "--scene";
 inline constexpr std::string_view kDesktopOption = "--desktop";
 

@@ -1,8 +1,8 @@
 #include "cli/SceneFile.h"
 
 #include "cli/SceneFields.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/RetryingCalls.h"
-#include "core/files/StageFile.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
@@ -212,7 +212,7 @@ std::string SceneFileText(const InputRecord& input)
 
 std::optional<FileError> WriteSceneFile(const std::string& path, const InputRecord& input)
 {
-    StageFile file(path);
+    ReplacedFile file(path);
     file.Append(SceneFileText(input));
     return file.Commit();
 }

@@ -15,7 +15,7 @@
 // percentages lie between 0 and 100, as the dialog demands.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/Scene.h"
 
 #include <optional>

@@ -17,8 +17,8 @@ set(tintrax_core_sources
     files/HugePages.cpp
     files/RetryingCalls.cpp
     files/SignalCleanup.cpp
-    files/StageFault.cpp
-    files/StageFile.cpp
+    files/FileError.cpp
+    files/ReplacedFile.cpp
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp

@@ -1,6 +1,6 @@
 #include "grading/ReferenceComparison.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
@@ -94,7 +94,7 @@ FileComparison CompareAsItForms(const char* fileName, const std::string& path, c
     const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
 {
     StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
-    StageFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
+    ReplacedFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
     append(text);
     text.Commit();
     return comparison.Finish();
@@ -158,7 +158,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
                 return;
             }
             std::string reference;
-            StageFile text([&reference](std::string_view piece) { reference += piece; });
+            ReplacedFile text([&reference](std::string_view piece) { reference += piece; });
             append(text);
             text.Commit();
             OnEveryCore(folders.size(), [&](std::size_t folder) {

@@ -5,7 +5,8 @@
 // Nothing is written anywhere and nothing is plotted.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
+#include "core/stages/SceneRefusal.h"
 #include "grading/StageFileComparison.h"
 
 #include <array>

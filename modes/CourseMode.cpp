@@ -5,13 +5,13 @@
 #include "cli/ProgramOptions.h"
 #include "cli/SceneFile.h"
 #include "cli/StandardOutput.h"
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/stages/SceneInput.h"
 #include "core/text/MessageText.h"
 #include "core/text/Tell.h"
 #include "grading/ClassRun.h"
-#include "modes/ComparisonPictures.h"
-#include "modes/DrawCommand.h"
+#include "modes/CompareModePictures.h"
+#include "modes/DrawMode.h"
 #include "pictures/PictureTarget.h"
 #include "reports/ClassTextReport.h"
 #include "reports/Gradebook.h"
@@ -59,7 +59,7 @@ bool WriteGradebook(const std::string& path, const std::string& text)
         return true;
     if (IsStandardOutputName(path))
         return PrintWhole(text) == kExitDone;
-    StageFile file(path);
+    ReplacedFile file(path);
     file.Append(text);
     if (const std::optional<FileError> failure = file.Commit()) {
         Tell(failure->Message());
@@ -110,9 +110,9 @@ GradingSetting GradingSettingOf(const ProgramOptions& options)
 
 // The difference pictures and the class report, when asked for. False when
 // one of them could not be written.
-bool SaveComparisonPictures(const ProgramOptions& options, const ClassGrade& grade, std::ostream& out)
+bool SaveCompareModePictures(const ProgramOptions& options, const ClassGrade& grade, std::ostream& out)
 {
-    ComparisonPictures pictures({options.input, options.width, options.height, options.diffPng,
+    CompareModePictures pictures({options.input, options.width, options.height, options.diffPng,
         options.diffOutlinePng, options.report,
         ComparedWithText(grade.setting) + ", on a client area of " + std::to_string(options.width) + "x"
             + std::to_string(options.height) + " pixels.",
@@ -132,8 +132,8 @@ int Compare(const ProgramOptions& options)
     CopyRecordIntoScene(options.input);
     const ClassGrade grade = GradeClass(options.compareDirs, GradingSettingOf(options));
     std::ostream& out = ReportStream(CompareOutputs(options));
-    const bool picturesWritten = SaveComparisonPictures(options, grade, out);
-    WriteClassReport(out, grade);
+    const bool picturesWritten = SaveCompareModePictures(options, grade, out);
+    WriteClassTextReport(out, grade);
     const bool csvWritten = WriteGradebook(options.csv, GradebookCsv(grade));
     const bool jsonWritten = WriteGradebook(options.json, GradebookJson(grade));
     const bool refused = std::any_of(grade.folders.begin(), grade.folders.end(),

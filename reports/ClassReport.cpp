@@ -1,6 +1,6 @@
 #include "reports/ClassReport.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/StageLineMeaning.h"
 #include "reports/Base64.h"
@@ -201,9 +201,9 @@ std::string ClassReportPage(const ClassReport& report)
     return page;
 }
 
-std::optional<FileError> WriteClassReport(const std::string& path, const ClassReport& report)
+std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report)
 {
-    StageFile file(path);
+    ReplacedFile file(path);
     file.Append(ClassReportPage(report));
     return file.Commit();
 }

@@ -5,7 +5,7 @@
 // URIs, and every text from a student is escaped.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "pictures/DifferencePicture.h"
 
 #include <cstdint>
@@ -58,4 +58,4 @@ struct ClassReport {
 std::string ClassReportPage(const ClassReport& report);
 
 // Writes the page to `path`, replaced whole as the stage files are.
-std::optional<FileError> WriteClassReport(const std::string& path, const ClassReport& report);
+std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "grading/ClassGrade.h"
-#include "pictures/CoursePictures.h"
+#include "pictures/SubmissionPictures.h"
 #include "reports/ClassReport.h"
 
 // One row of the class report: the folder's verdicts, what went wrong with

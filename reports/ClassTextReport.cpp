@@ -67,7 +67,7 @@ void WriteClassTable(std::ostream& out, const ClassGrade& grade)
 
 }  // namespace
 
-void WriteClassReport(std::ostream& out, const ClassGrade& grade)
+void WriteClassTextReport(std::ostream& out, const ClassGrade& grade)
 {
     out << ComparedWithText(grade.setting) << "\n";
     const bool several = grade.folders.size() > 1;

@@ -10,7 +10,7 @@
 // The human report: the header line naming the scene and the tolerance,
 // each folder's paragraphs in the order given, then (for more than one
 // folder) the class table, and the one-line summary last.
-void WriteClassReport(std::ostream& out, const ClassGrade& grade);
+void WriteClassTextReport(std::ostream& out, const ClassGrade& grade);
 
 // The report's header line: "Compared with the built-in triangle,
 // tolerance 0".

@@ -2,8 +2,9 @@
 // with what the command left undone, told to the user once when it ends.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/Commands.h"
+#include "core/stages/SceneRefusal.h"
 
 #include <optional>
 #include <utility>

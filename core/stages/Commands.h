@@ -5,8 +5,9 @@
 // outline is plotted.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/PlotPoint.h"
+#include "core/stages/SceneRefusal.h"
 #include "core/stages/StageDestination.h"
 
 #include <functional>

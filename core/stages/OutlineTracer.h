@@ -2,14 +2,14 @@
 // crossed by each edge, tagged with the edge's number.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/PlotPoint.h"
 #include "core/stages/StageDestination.h"
 
 #include <cstdint>
 #include <optional>
 
-class StageFile;
+class ReplacedFile;
 
 // Traces edge 1 (vertex 1 to 2), edge 2 (2 to 3) and edge 3 (3 to 1) of the
 // triangle in g_vertex into g_outline. The caller resets g_outlineCount
@@ -27,4 +27,4 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
 std::optional<FileError> WriteOutlineFile(PlotTarget plot = &PlotPoint, const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "Tintrax.out" for the outline as it stands, into `file`.
-void AppendOutlineLines(StageFile& file);
+void AppendOutlineLines(ReplacedFile& file);

@@ -2,12 +2,12 @@
 // left/right pair of every following row.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/StageDestination.h"
 
 #include <optional>
 
-class StageFile;
+class ReplacedFile;
 
 // Reorders the first g_outlineCount entries of g_outline, sets
 // g_outlineCount to the new number of entries and writes "test.out" with
@@ -16,4 +16,4 @@ std::optional<FileError> OrderOutline(const StageFileWriter& writeFile = WriteSt
 
 // The lines of "test.out" for the first g_outlineCount entries of
 // g_outline, into `file`.
-void AppendOrderLines(StageFile& file);
+void AppendOrderLines(ReplacedFile& file);

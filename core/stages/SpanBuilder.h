@@ -3,12 +3,12 @@
 // between.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/StageDestination.h"
 
 #include <optional>
 
-class StageFile;
+class ReplacedFile;
 
 // Fills g_spans[1..g_spanCount] from the ordered outline in g_outline and
 // writes "koncni.out" with `writeFile`. Only reads the outline.
@@ -19,4 +19,4 @@ std::optional<FileError> BuildSpans(const StageFileWriter& writeFile = WriteStag
 void FillSpans();
 
 // The lines of "koncni.out" for g_spans[1..g_spanCount], into `file`.
-void AppendSpanLines(StageFile& file);
+void AppendSpanLines(ReplacedFile& file);

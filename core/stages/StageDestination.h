@@ -4,15 +4,15 @@
 // not formed at all.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 
 #include <functional>
 #include <optional>
 
-class StageFile;
+class ReplacedFile;
 
 // Appends a stage file's lines for the tables as they stand.
-using StageLines = void (*)(StageFile& file);
+using StageLines = void (*)(ReplacedFile& file);
 
 // Forms the file `fileName` with `lines` and takes it where it goes; returns
 // the failure when it could not be written.

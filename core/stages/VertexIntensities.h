@@ -2,13 +2,13 @@
 // vertex normal and the direction to the point light.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/Scene.h"
 #include "core/stages/StageDestination.h"
 
 #include <optional>
 
-class StageFile;
+class ReplacedFile;
 
 Vec3 VecDiff(Vec3 a, Vec3 b);
 Vec3 VecCross(Vec3 a, Vec3 b);
@@ -24,4 +24,4 @@ std::optional<FileError> ComputeVertexIntensities(const StageFileWriter& writeFi
 void LightVertices();
 
 // The three records of "int1.out" for g_vertex and g_intensity, into `file`.
-void AppendIntensityLines(StageFile& file);
+void AppendIntensityLines(ReplacedFile& file);

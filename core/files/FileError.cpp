@@ -1,4 +1,4 @@
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 
 #include "core/text/MessageText.h"
 

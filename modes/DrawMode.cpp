@@ -1,4 +1,4 @@
-#include "modes/DrawCommand.h"
+#include "modes/DrawMode.h"
 
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
@@ -6,10 +6,10 @@
 #include "core/text/Tell.h"
 #include "grading/StageLineMeaning.h"
 #include "grading/SubmissionFolder.h"
-#include "pictures/CoursePictures.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
 #include "pictures/PointPicture.h"
+#include "pictures/SubmissionPictures.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "modes/PictureFile.h"
+#include "modes/ClientAreaFile.h"
 
-#include "modes/PngEncoding.h"
+#include "modes/ClientAreaPng.h"
 #include "pictures/PictureFile.h"
 
 std::optional<std::string> SavePicture(const QImage& image, const std::string& path)

@@ -7,7 +7,7 @@
 
 #include "core/stages/Scene.h"
 #include "grading/ClassGrade.h"
-#include "pictures/CoursePictures.h"
+#include "pictures/SubmissionPictures.h"
 #include "reports/ClassReport.h"
 
 #include <optional>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct ComparisonPictureRequest {
+struct CompareModePictureRequest {
     InputRecord scene;  // its colour gives the pens
     int width = 0;      // the client area
     int height = 0;
@@ -26,9 +26,9 @@ struct ComparisonPictureRequest {
     double tolerance = 0.0;      // the comparison's
 };
 
-class ComparisonPictures {
+class CompareModePictures {
 public:
-    explicit ComparisonPictures(ComparisonPictureRequest request);
+    explicit CompareModePictures(CompareModePictureRequest request);
 
     bool Wanted() const;
 
@@ -48,7 +48,7 @@ private:
     FolderReport Row(const FolderGrade& grade) const;
     bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
-    ComparisonPictureRequest m_request;
+    CompareModePictureRequest m_request;
     std::optional<ReferencePictures> m_reference;
     FramedReference m_framedReference;
     std::vector<const FolderGrade*> m_pending;  // in the order given

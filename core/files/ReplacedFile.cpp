@@ -1,4 +1,4 @@
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 
 #include "core/files/RetryingCalls.h"
 
@@ -122,7 +122,7 @@ private:
     std::thread m_thread;  // last, so that it starts with everything above made
 };
 
-StageFile::StageFile(std::string fileName)
+ReplacedFile::ReplacedFile(std::string fileName)
     : m_fileName(fileName)
     , m_temporary(std::move(fileName))
     , m_buffer(new char[kBufferSize])
@@ -131,18 +131,18 @@ StageFile::StageFile(std::string fileName)
 {
 }
 
-StageFile::StageFile(StageTextSink sink)
-    : StageFile(std::string())
+ReplacedFile::ReplacedFile(StageTextSink sink)
+    : ReplacedFile(std::string())
 {
     m_sink = std::move(sink);
 }
 
-StageFile::~StageFile()
+ReplacedFile::~ReplacedFile()
 {
     CloseAndRemoveTemporary();
 }
 
-void StageFile::AppendSlow(std::string_view text)
+void ReplacedFile::AppendSlow(std::string_view text)
 {
     while (!text.empty()) {
         const std::size_t room = static_cast<std::size_t>(m_end - m_cursor);
@@ -155,7 +155,7 @@ void StageFile::AppendSlow(std::string_view text)
     }
 }
 
-void StageFile::MakeRoom()
+void ReplacedFile::MakeRoom()
 {
     // After a failure or after Commit() the text has nowhere to go; it is
     // dropped so that the callers' loops can run on without checking.
@@ -166,7 +166,7 @@ void StageFile::MakeRoom()
     m_cursor = m_buffer.get();
 }
 
-void StageFile::HandOver()
+void ReplacedFile::HandOver()
 {
     if (!m_temporary.Exists()) {
         // The first buffer is written here: a file that fits in one never
@@ -189,7 +189,7 @@ void StageFile::HandOver()
     m_end = m_buffer.get() + kBufferSize;
 }
 
-void StageFile::StartBackgroundWriter()
+void ReplacedFile::StartBackgroundWriter()
 {
     // Without a thread (a process limit reached) or the memory for a second
     // buffer, the file is written here, one buffer after the other, just as
@@ -204,7 +204,7 @@ void StageFile::StartBackgroundWriter()
     }
 }
 
-void StageFile::FinishBackgroundWrite()
+void ReplacedFile::FinishBackgroundWrite()
 {
     if (!m_writer)
         return;
@@ -212,7 +212,7 @@ void StageFile::FinishBackgroundWrite()
         Fail(std::strerror(error));
 }
 
-void StageFile::Flush()
+void ReplacedFile::Flush()
 {
     const char* start = m_buffer.get();
     const auto size = static_cast<std::size_t>(m_cursor - start);
@@ -222,7 +222,7 @@ void StageFile::Flush()
     WriteAll(start, size);
 }
 
-bool StageFile::OpenTemporary()
+bool ReplacedFile::OpenTemporary()
 {
     if (const auto reason = ReasonToLeaveTarget(m_fileName)) {
         Fail(*reason);
@@ -235,27 +235,27 @@ bool StageFile::OpenTemporary()
     return true;
 }
 
-void StageFile::WriteAll(const char* data, std::size_t size)
+void ReplacedFile::WriteAll(const char* data, std::size_t size)
 {
     if (const int error = WriteWhole(m_temporary.Descriptor(), data, size); error != 0)
         Fail(std::strerror(error));
 }
 
-void StageFile::Fail(std::string reason)
+void ReplacedFile::Fail(std::string reason)
 {
     if (!m_failure)
         m_failure = FileError{m_fileName, std::move(reason)};
     CloseAndRemoveTemporary();
 }
 
-void StageFile::CloseAndRemoveTemporary()
+void ReplacedFile::CloseAndRemoveTemporary()
 {
     // The writer's thread must be done with the descriptor first.
     m_writer.reset();
     m_temporary.Discard();
 }
 
-std::optional<FileError> StageFile::Commit()
+std::optional<FileError> ReplacedFile::Commit()
 {
     if (m_finished)
         return m_failure;

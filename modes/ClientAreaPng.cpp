@@ -1,4 +1,4 @@
-#include "modes/PngEncoding.h"
+#include "modes/ClientAreaPng.h"
 
 #include "pictures/PngEncoding.h"
 

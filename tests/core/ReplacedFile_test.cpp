@@ -1,4 +1,4 @@
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 
 #include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -31,7 +31,7 @@ constexpr std::size_t kSeveralBuffers = 3 << 20;
 
 // A few megabytes of span-like lines, to go through several buffer fills
 // and through the slow path of the appends.
-void AppendManyLines(StageFile& file)
+void AppendManyLines(ReplacedFile& file)
 {
     for (std::int64_t i = 0; static_cast<std::size_t>(i) < kSeveralBuffers / 20; ++i) {
         file.Append(" \t ");
@@ -60,7 +60,7 @@ void ExpectRefusedAndUntouched(const FaultCase& fault)
         fault.arrange();
         const auto before = SnapshotOf(directory.Path());
 
-        StageFile file(fault.target);
+        ReplacedFile file(fault.target);
         file.Append("new\n");
         if (longText)
             AppendManyLines(file);
@@ -131,7 +131,7 @@ TEST_F(StageFileTest, ReplacesTheOldFileWholeWithTheUsualPermissions)
     for (const char* target : {"koncni.out", "sub/int1.out"}) {
         SCOPED_TRACE(target);
         WriteText(target, "an older and much longer content\n");
-        StageFile file(target);
+        ReplacedFile file(target);
         file.Append("x = ");
         file.AppendInt(-7);
         file.Append(", I = ");
@@ -152,7 +152,7 @@ TEST_F(StageFileTest, ReplacesTheOldFileWholeWithTheUsualPermissions)
 TEST_F(StageFileTest, CommitWithoutTextLeavesAnEmptyFile)
 {
     WriteText("test.out", "old\n");
-    StageFile file("test.out");
+    ReplacedFile file("test.out");
     ASSERT_EQ(file.Commit(), std::nullopt);
     EXPECT_EQ(SnapshotOf(m_directory.Path()), (DirectorySnapshot{{"test.out", "file: "}}));
 }
@@ -160,7 +160,7 @@ TEST_F(StageFileTest, CommitWithoutTextLeavesAnEmptyFile)
 TEST_F(StageFileTest, WritesAFileOfSeveralBufferFillsExactly)
 {
     std::string expected;
-    StageFile file("koncni.out");
+    ReplacedFile file("koncni.out");
     char line[64];
     for (int i = 1; expected.size() < kSeveralBuffers; ++i) {
         const double intensity = static_cast<double>(i % 1000) / 999 - 0.25;
@@ -249,7 +249,7 @@ TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
     // Commit) and over several (fails while appending).
     for (std::size_t size : {std::size_t{256} << 10, kSeveralBuffers}) {
         SCOPED_TRACE(size);
-        StageFile file("small/koncni.out");
+        ReplacedFile file("small/koncni.out");
         file.Append(std::string(size, 'x'));
         const std::optional<FileError> error = file.Commit();
         ASSERT_TRUE(error.has_value());
@@ -263,7 +263,7 @@ TEST_F(StageFileTest, RemovesTheTemporaryWhenNotCommitted)
 {
     WriteText("koncni.out", "old\n");
     {
-        StageFile file("koncni.out");
+        ReplacedFile file("koncni.out");
         AppendManyLines(file);
     }
     EXPECT_EQ(SnapshotOf(m_directory.Path()), (DirectorySnapshot{{"koncni.out", "file: old\n"}}));
@@ -276,7 +276,7 @@ TEST_F(StageFileTest, NeitherFollowsNorReusesALeftoverTemporaryName)
     const std::string leftover = ".koncni.out." + std::to_string(getpid()) + ".0";
     fs::create_symlink("victim", leftover);
 
-    StageFile file("koncni.out");
+    ReplacedFile file("koncni.out");
     file.Append("new\n");
     ASSERT_EQ(file.Commit(), std::nullopt);
     EXPECT_EQ(SnapshotOf(m_directory.Path()),
@@ -288,7 +288,7 @@ TEST_F(StageFileTest, WritesAPointAsTheDecimalSeparatorInACommaLocale)
     const CommaLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    StageFile file("int1.out");
+    ReplacedFile file("int1.out");
     file.AppendFixed6(0.297804);
     ASSERT_EQ(file.Commit(), std::nullopt);
     EXPECT_EQ(ReadFileText("int1.out"), "0.297804");

@@ -1,5 +1,6 @@
-// What a stage reports back when it could not do its whole job. The stages
-// never show anything themselves; the caller decides how to tell the user.
+// A file that could not be written, as the stages and every other writer
+// report it back. They never show anything themselves; the caller decides
+// how to tell the user.
 #pragma once
 
 #include <string>
@@ -20,9 +21,3 @@ struct FileError {
 // the user can find it wherever the program ran; the name as given when that
 // cannot be worked out.
 std::string FullPathOf(const std::string& fileName);
-
-// A scene that needs more work than the program allows. Nothing was
-// touched: no table and no file.
-struct SceneRefusal {
-    std::string message;  // names the limit and what the scene needed
-};

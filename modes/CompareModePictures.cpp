@@ -1,4 +1,4 @@
-#include "modes/ComparisonPictures.h"
+#include "modes/CompareModePictures.h"
 
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
@@ -10,18 +10,18 @@
 
 #include <algorithm>
 
-ComparisonPictures::ComparisonPictures(ComparisonPictureRequest request)
+CompareModePictures::CompareModePictures(CompareModePictureRequest request)
     : m_request(std::move(request))
 {
     m_report.comparedWith = m_request.comparedWith;
 }
 
-bool ComparisonPictures::Wanted() const
+bool CompareModePictures::Wanted() const
 {
     return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || !m_request.report.empty();
 }
 
-bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors)
+bool CompareModePictures::AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors)
 {
     if (!Wanted())
         return true;
@@ -56,7 +56,7 @@ bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, 
 // A koncni.out that agrees exactly lists the reference's pixels, in its
 // order and with its intensities' values, so its pictures are the
 // reference's own; with a tolerance its pens may differ.
-bool ComparisonPictures::SameAsReference(const FolderGrade& grade) const
+bool CompareModePictures::SameAsReference(const FolderGrade& grade) const
 {
     const auto& files = grade.comparison.files;
     return m_request.tolerance == 0.0 && kSpanFileIndex < files.size()
@@ -64,7 +64,7 @@ bool ComparisonPictures::SameAsReference(const FolderGrade& grade) const
         && files[kSpanFileIndex].outcome == FileComparison::Outcome::Agrees;
 }
 
-FolderReport ComparisonPictures::ReferenceRow() const
+FolderReport CompareModePictures::ReferenceRow() const
 {
     StagePoints own;
     own.points = m_reference->spans;
@@ -74,7 +74,7 @@ FolderReport ComparisonPictures::ReferenceRow() const
     return row;
 }
 
-FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
+FolderReport CompareModePictures::Row(const FolderGrade& grade) const
 {
     FolderReport row = RowOfGrade(grade);
     if (!m_reference.has_value() || grade.comparison.refusal.has_value()) {
@@ -93,7 +93,7 @@ FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
     return row;
 }
 
-bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
+bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (m_request.report.empty())
         return true;
@@ -110,7 +110,7 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
         }
         return true;
     }
-    if (const std::optional<FileError> failure = WriteClassReport(m_request.report, m_report)) {
+    if (const std::optional<FileError> failure = WriteClassPage(m_request.report, m_report)) {
         Tell(errors, failure->Message());
         return false;
     }
@@ -118,7 +118,7 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
     return true;
 }
 
-bool ComparisonPictures::SaveDifference(const Raster& picture, const std::string& path, std::ostream& out,
+bool CompareModePictures::SaveDifference(const Raster& picture, const std::string& path, std::ostream& out,
     std::ostream& errors)
 {
     if (const auto error = SaveRaster(picture, path)) {

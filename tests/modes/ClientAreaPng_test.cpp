@@ -1,7 +1,7 @@
 // The picture encoder against Qt's PNG reader: every picture reads back
 // pixel for pixel, in palette form while it has at most 256 colours and as
 // RGB beyond that.
-#include "modes/PngEncoding.h"
+#include "modes/ClientAreaPng.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "pictures/CoursePictures.h"
+#include "pictures/SubmissionPictures.h"
 
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"

@@ -1,11 +1,12 @@
-// A stage file that is replaced whole or not at all. Text is collected in a
+// A file that is replaced whole or not at all: a stage file, a scene file,
+// a gradebook, a class page or a picture. Text is collected in a
 // large buffer and written to a temporary file beside the target; Commit()
 // puts it in the old file's place. Any failure leaves the old file as it was
 // and removes the temporary. A file of more than one buffer is written by a
 // thread of its own, one full buffer at a time, while the next is filled.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/files/StageTemporary.h"
 #include "core/text/NumberText.h"
 
@@ -23,17 +24,17 @@ class BackgroundWriter;
 // in order.
 using StageTextSink = std::function<void(std::string_view text)>;
 
-class StageFile {
+class ReplacedFile {
 public:
     // Nothing touches the disk until text is appended or Commit() runs.
-    explicit StageFile(std::string fileName);
+    explicit ReplacedFile(std::string fileName);
     // The same text, handed to `sink` instead of a file: nothing touches the
     // disk, and Commit() hands over the rest and never fails.
-    explicit StageFile(StageTextSink sink);
-    ~StageFile();  // removes the temporary when Commit() did not succeed
+    explicit ReplacedFile(StageTextSink sink);
+    ~ReplacedFile();  // removes the temporary when Commit() did not succeed
 
-    StageFile(const StageFile&) = delete;
-    StageFile& operator=(const StageFile&) = delete;
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
 
     void Append(std::string_view text);
     void AppendInt(std::int64_t value);    // as "%i" (and "%li") print it
@@ -49,7 +50,7 @@ public:
     std::optional<FileError> Commit();
 
 private:
-    // Implementation chosen by the owner of StageFile.cpp.
+    // Implementation chosen by the owner of ReplacedFile.cpp.
 
     // The span file has a line of five numbers per pixel, so the appends
     // are inline and take the slow path only when the buffer is full.
@@ -77,7 +78,7 @@ private:
     char* m_end = nullptr;
 };
 
-inline void StageFile::Append(std::string_view text)
+inline void ReplacedFile::Append(std::string_view text)
 {
     if (text.size() <= static_cast<std::size_t>(m_end - m_cursor)) {
         std::memcpy(m_cursor, text.data(), text.size());
@@ -87,21 +88,21 @@ inline void StageFile::Append(std::string_view text)
     }
 }
 
-inline void StageFile::AppendInt(std::int64_t value)
+inline void ReplacedFile::AppendInt(std::int64_t value)
 {
     if (m_end - m_cursor < kMaxNumberText)
         MakeRoom();
     m_cursor = WriteInt(m_cursor, value);
 }
 
-inline void StageFile::AppendFixed6(double value)
+inline void ReplacedFile::AppendFixed6(double value)
 {
     if (m_end - m_cursor < kMaxNumberText)
         MakeRoom();
     m_cursor = WriteFixed6(m_cursor, value);
 }
 
-inline char* StageFile::Claim(std::size_t size)
+inline char* ReplacedFile::Claim(std::size_t size)
 {
     if (static_cast<std::size_t>(m_end - m_cursor) < size)
         MakeRoom();
