@@ -14,6 +14,8 @@
 #include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
 
+using namespace core;
+
 namespace {
 
 // Where the per-user settings go, and how many recent files they keep.

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace modes;
+
 namespace {
 
 void BM_SavePicture(benchmark::State& state, const BenchScene& scene)

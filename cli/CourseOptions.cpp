@@ -13,6 +13,10 @@
 #include <charconv>
 #include <iostream>
 
+using namespace core;
+
+namespace cli {
+
 namespace {
 
 // The most differing lines --max shows per file: enough for any file a
@@ -146,3 +150,5 @@ std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_vie
         Tell(kFacesAwayWarning);
     return options;
 }
+
+}  // namespace cli

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // The readers of the options' values, in ProgramOptions' table: each
 // returns why the value is refused.
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options);
@@ -34,3 +36,5 @@ std::optional<std::string> ApplySceneFile(ProgramOptions& options);
 // Returns the options, or nothing with `status` set to the exit status
 // when the program must end, having told why.
 std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status);
+
+}  // namespace cli

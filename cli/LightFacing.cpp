@@ -2,6 +2,8 @@
 
 #include "core/stages/VertexIntensities.h"
 
+namespace cli {
+
 bool FacesAwayFromLight(const InputRecord& input)
 {
     const Vec3 v1{input.x1, input.y1, input.z1};
@@ -16,3 +18,5 @@ bool FacesAwayFromLight(const InputRecord& input)
             return false;
     return true;
 }
+
+}  // namespace cli

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace cli {
+
 // What the modes without a window say on standard error about such a
 // scene; they do the work all the same.
 inline constexpr std::string_view kFacesAwayWarning =
@@ -17,3 +19,5 @@ inline constexpr std::string_view kFacesAwayWarning =
 // True when the light lies behind the triangle's plane as seen from each of
 // its three vertices, as the vertex intensities reckon it.
 bool FacesAwayFromLight(const InputRecord& input);
+
+}  // namespace cli

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+using namespace core;
+
+namespace cli {
+
 namespace {
 
 constexpr std::string_view kHelpOption = "--help";
@@ -183,3 +187,5 @@ std::optional<std::vector<GivenOption>> ReadOptions(
     }
     return given;
 }
+
+}  // namespace cli

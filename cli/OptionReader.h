@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // An argument as the reader sees it: "--size=64x48" is the name "--size"
 // with the value "64x48"; "--size" alone has no value.
 struct SplitArgument {
@@ -64,3 +66,5 @@ struct GivenOption {
 // several is given once for each of its values.
 std::optional<std::vector<GivenOption>> ReadOptions(
     std::span<const std::string_view> arguments, std::span<const OptionName> table, std::string& error);
+
+}  // namespace cli

@@ -10,6 +10,10 @@
 #include <iostream>
 #include <string_view>
 
+using namespace core;
+
+namespace cli {
+
 namespace {
 
 // The built-in values of the scene fields that `option` (--vertices,
@@ -237,3 +241,5 @@ int ShowVersion()
 {
     return PrintWhole(VersionText());
 }
+
+}  // namespace cli

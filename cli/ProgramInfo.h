@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace cli {
+
 // The program's name and version (from the version record), its
 // copyright and its licence.
 std::string VersionText();
@@ -21,3 +23,5 @@ std::string ModesHelpText();
 // the version, and returns the exit status.
 int ShowHelp(ProgramMode mode);
 int ShowVersion();
+
+}  // namespace cli

@@ -5,9 +5,15 @@
 
 #include <iostream>
 
+using namespace core;
+
+namespace cli {
+
 int RefuseCommandLine(std::string_view why)
 {
     Tell(why);
     std::cerr << "Run \"tintrax --render --help\" to see what the program accepts.\n";
     return kExitBadCommandLine;
 }
+
+}  // namespace cli

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace cli {
+
 // Tells `why` the command line is refused, adds where the options are
 // explained, and returns kExitBadCommandLine.
 int RefuseCommandLine(std::string_view why);
+
+}  // namespace cli

@@ -12,6 +12,11 @@
 #include <charconv>
 #include <cstddef>
 
+using namespace core;
+using namespace pictures;
+
+namespace cli {
+
 namespace {
 
 // Splits "a,b,c" into exactly `count` reals, each read whole.
@@ -273,3 +278,5 @@ bool AsksForVersion(std::span<const std::string_view> arguments)
 {
     return Selects(arguments, kVersionOption);
 }
+
+}  // namespace cli

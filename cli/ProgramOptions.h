@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // Exit statuses of the program's modes.
 enum ExitStatus : int {
     kExitDone = 0,
@@ -96,3 +98,5 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
 
 // Whether --version stands before "--".
 bool AsksForVersion(std::span<const std::string_view> arguments);
+
+}  // namespace cli

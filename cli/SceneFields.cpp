@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+using namespace core;
+
+namespace cli {
+
 void CopySceneFields(const InputRecord& from, InputRecord& to, std::size_t first, std::size_t count)
 {
     for (std::size_t field = first; field < first + count; ++field)
@@ -22,3 +26,5 @@ std::string ColourRangeMessage(std::string_view shown)
     return "each percentage must lie between " + FormatDialogReal(kMinColourPercent) + " and "
         + FormatDialogReal(kMaxColourPercent) + ", not " + std::string(shown);
 }
+
+}  // namespace cli

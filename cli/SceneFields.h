@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 struct SceneField {
     std::string_view key;
     std::array<double InputRecord::*, 3> members;
@@ -51,3 +53,5 @@ void CopySceneFields(const InputRecord& from, InputRecord& to, std::size_t first
 // "each percentage must lie between 0 and 100, not SHOWN": why a colour
 // value outside kMinColourPercent..kMaxColourPercent is refused.
 std::string ColourRangeMessage(std::string_view shown);
+
+}  // namespace cli

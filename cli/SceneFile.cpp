@@ -16,6 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace core;
+
+namespace cli {
+
 namespace {
 
 // A scene file is a few lines; anything much larger is not one, and is not
@@ -216,3 +220,5 @@ std::optional<FileError> WriteSceneFile(const std::string& path, const InputReco
     file.Append(SceneFileText(input));
     return file.Commit();
 }
+
+}  // namespace cli

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // Reads the scene in `path`. On a wrong file returns nothing and sets
 // `error` to "FILE:LINE: what is wrong" (without a line where none
 // applies: "FILE: cannot be read: ..."), the path escaped as every value
@@ -38,4 +40,6 @@ std::string SceneFileText(const InputRecord& input);
 
 // Writes SceneFileText(input) to `path`, replacing the file whole or not at
 // all, as the stage files are replaced.
-std::optional<FileError> WriteSceneFile(const std::string& path, const InputRecord& input);
+std::optional<core::FileError> WriteSceneFile(const std::string& path, const InputRecord& input);
+
+}  // namespace cli

@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+using namespace core;
+
+namespace cli {
+
 namespace {
 
 int WriteFailure(int status, int error)
@@ -39,3 +43,5 @@ int PrintWhole(std::string_view text)
         return WriteFailure(kExitDone, error);
     return kExitDone;
 }
+
+}  // namespace cli

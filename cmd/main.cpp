@@ -16,6 +16,11 @@
 #include <string_view>
 #include <vector>
 
+using namespace cli;
+using namespace core;
+using namespace launch;
+using namespace modes;
+
 // The one application object, with static storage duration as the
 // framework expects; it exists before main runs.
 CTintraxApp theApp;

@@ -21,6 +21,10 @@
 
 #include <sys/stat.h>
 
+using namespace core;
+using namespace grading;
+using namespace reports;
+
 namespace {
 
 // A triangle of a few hundred pixels, so that each input runs the stages

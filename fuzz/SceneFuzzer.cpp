@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using namespace cli;
+
 namespace {
 
 // A byte a terminal would take as a command rather than show: a C0 control

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace grading {
+
 bool ClassGrade::AllAgree() const
 {
     return std::all_of(folders.begin(), folders.end(), [this](const FolderGrade& folder) {
@@ -79,3 +81,5 @@ std::string_view FileVerdictWord(const FileComparison& file)
     }
     return {};
 }
+
+}  // namespace grading

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace grading {
+
 // What went wrong with a submission as a whole, rather than with one of
 // its files. Each has a fixed word for the gradebook (AccidentWord).
 enum class SubmissionAccident {
@@ -78,3 +80,5 @@ std::string_view FolderVerdictWord(FolderVerdict verdict);
 // "agrees", "format-only", "differs", "missing", "unreadable",
 // "symbolic-link", "not-compared".
 std::string_view FileVerdictWord(const FileComparison& file);
+
+}  // namespace grading

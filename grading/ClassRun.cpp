@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace grading {
+
 namespace {
 
 FolderVerdict VerdictOf(const FolderGrade& folder, bool readable)
@@ -52,3 +54,5 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
     }
     return grade;
 }
+
+}  // namespace grading

@@ -9,4 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace grading {
+
 ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSetting& setting);
+
+}  // namespace grading

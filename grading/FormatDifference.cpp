@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 bool IsBlank(char c)
@@ -187,3 +191,5 @@ std::string CrlfSentence(std::int64_t lines, std::int64_t allLines, std::int64_t
 {
     return Sentence(kCrlfWords, lines, allLines, firstLine);
 }
+
+}  // namespace grading

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace grading {
+
 // The kinds of format difference, as bits: a line may show several.
 enum FormatKind : unsigned {
     kLacksTrailingBlanks = 1u << 0,
@@ -35,3 +37,5 @@ std::string FormatSentence(FormatKind kind, std::int64_t lines, std::int64_t all
 // The same of lines that end in "\r\n": "every line ends in "\r\n" instead
 // of "\n"".
 std::string CrlfSentence(std::int64_t lines, std::int64_t allLines, std::int64_t firstLine);
+
+}  // namespace grading

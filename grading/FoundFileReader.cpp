@@ -8,6 +8,10 @@
 
 #include <unistd.h>
 
+using namespace core;
+
+namespace grading {
+
 FoundFileReader::FoundFileReader(int descriptor)
     : m_descriptor(descriptor)
     , m_buffer(new char[kReadBufferSize])
@@ -107,3 +111,5 @@ void FoundFileReader::SkipRestOfLine()
             return;
     }
 }
+
+}  // namespace grading

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace grading {
+
 class FoundFileReader {
 public:
     // Takes the open descriptor and closes it.
@@ -63,3 +65,5 @@ private:
 
 // The reader's buffer, and so the longest line kept whole.
 inline constexpr std::size_t kReadBufferSize = std::size_t{1} << 20;
+
+}  // namespace grading

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 // A line cut into numbers ("-12", "0.297804") and the text between them.
@@ -244,3 +248,5 @@ std::optional<LineDifference> CompareLine(
         "the text differs from character "
             + GroupedNumber(static_cast<std::int64_t>(FirstDifferentCharacter(expected, found) + 1)) + " on", {}};
 }
+
+}  // namespace grading

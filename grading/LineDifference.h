@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace grading {
+
 // The names of a line's numbers, in order: {"x", "y"}. A number beyond the
 // names, or on a line without names, is told by its place ("number 3").
 using FieldNames = std::vector<std::string_view>;
@@ -32,3 +34,5 @@ struct LineDifference {
 // expected one. Neither line holds its line end.
 std::optional<LineDifference> CompareLine(
     std::string_view expected, std::string_view found, double tolerance, const FieldNames& fields = {});
+
+}  // namespace grading

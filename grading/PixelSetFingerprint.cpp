@@ -1,5 +1,7 @@
 #include "grading/PixelSetFingerprint.h"
 
+namespace grading {
+
 namespace {
 
 bool IsDigit(char c)
@@ -33,3 +35,5 @@ std::uint64_t PixelSetFingerprint::Hash(std::string_view line) const
     hash ^= hash >> 33;
     return hash;
 }
+
+}  // namespace grading

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace grading {
+
 class PixelSetFingerprint {
 public:
     explicit PixelSetFingerprint(bool withoutFirstNumber)
@@ -42,3 +44,5 @@ private:
     Sums m_expected;
     Sums m_found;
 };
+
+}  // namespace grading

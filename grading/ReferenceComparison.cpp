@@ -13,6 +13,10 @@
 #include <functional>
 #include <thread>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 // Compares one stage file once its stage has run: by its place in the
@@ -178,3 +182,5 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
     }
     return results;
 }
+
+}  // namespace grading

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace grading {
+
 struct SubmissionFiles;
 
 struct ReferenceComparison {
@@ -39,3 +41,5 @@ ReferenceComparison CompareWithReference(const std::string& directory, const Com
 // on the machine's cores. The results are in the order of `folders`.
 std::vector<ReferenceComparison> CompareFoldersWithReference(
     const std::vector<SubmissionFiles>& folders, const ComparisonSetting& setting);
+
+}  // namespace grading

@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 // How far an inserted or a dropped run of lines is looked for, and how
@@ -517,3 +521,5 @@ void StageFileComparison::Judge()
         m_result.wholeFile = m_result.fileName == kSpanFileName ? "the same pixels in another order"
                                                                 : "the same lines in another order";
 }
+
+}  // namespace grading

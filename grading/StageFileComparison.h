@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace grading {
+
 // The meaning of an expected line, by its number (from 1).
 using LineMeaning = std::function<std::string(std::int64_t line)>;
 
@@ -182,3 +184,5 @@ private:
     std::int64_t m_swappedLines = 0;
     std::string m_swappedWhat;
 };
+
+}  // namespace grading

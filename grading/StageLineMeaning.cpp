@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 // Joined piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
@@ -80,3 +84,5 @@ std::string SpanLineMeaning(std::int64_t line)
     const ScanPoint& span = g_spans[static_cast<std::size_t>(line)];
     return Joined("span pixel ", GroupedNumber(line), " at x ", std::to_string(span.x), ", y ", std::to_string(span.y));
 }
+
+}  // namespace grading

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace grading {
+
 // Line numbers count from 1. A line beyond the file's expected end has no
 // meaning: the result is empty.
 std::string OutlineLineMeaning(std::int64_t line);    // Tintrax.out, from g_outline in tracing order
@@ -14,3 +16,4 @@ std::string IntensityLineMeaning(std::int64_t line);  // int1.out
 std::string OrderLineMeaning(std::int64_t line);      // test.out, from g_outline in scanline order
 std::string SpanLineMeaning(std::int64_t line);       // koncni.out, from g_spans
 
+}  // namespace grading

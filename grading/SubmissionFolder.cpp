@@ -12,6 +12,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+using namespace core;
+
+namespace grading {
+
 namespace {
 
 // The most names of extra files listed for one folder.
@@ -180,3 +184,5 @@ SubmissionFiles ScanSubmission(const std::string& folder)
         files.accidents.push_back({SubmissionAccident::ExtraFiles, ListOf(extra)});
     return files;
 }
+
+}  // namespace grading

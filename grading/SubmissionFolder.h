@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace grading {
+
 struct SubmissionFiles {
     std::string folder;     // as named
     bool readable = false;  // the folder could be listed
@@ -22,3 +24,5 @@ SubmissionFiles ScanSubmission(const std::string& folder);
 
 // "DIR/NAME", or NAME alone in the current folder ".".
 std::string PathIn(const std::string& folder, const std::string& name);
+
+}  // namespace grading

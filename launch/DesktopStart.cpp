@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string_view>
 
+using namespace cli;
+
+namespace launch {
+
 void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv)
 {
     char** const end = argv + argc;
@@ -19,3 +23,5 @@ void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv)
     argv[argc] = nullptr;
     app.StartFromDesktop();
 }
+
+}  // namespace launch

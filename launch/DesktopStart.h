@@ -5,7 +5,11 @@
 
 class CTintraxApp;
 
+namespace launch {
+
 // Takes --desktop out of the arguments and tells the application; a
 // --scene left last without its file goes too, so the menu's start is the
 // plain one. Without --desktop the arguments stay as they are.
 void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv);
+
+}  // namespace launch

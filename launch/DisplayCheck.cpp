@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace launch {
+
 namespace {
 
 bool IsSet(const char* variable)
@@ -34,3 +36,5 @@ std::optional<std::string> MissingDisplay(std::span<const std::string_view> argu
     return "there is no display to open the window on (DISPLAY is not set). \"tintrax --render\" shades the "
            "triangle and writes the stage files and a picture without one.";
 }
+
+}  // namespace launch

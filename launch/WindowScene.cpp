@@ -10,6 +10,11 @@
 #include <string>
 #include <string_view>
 
+using namespace cli;
+using namespace core;
+
+namespace launch {
+
 namespace {
 
 // Drops `count` arguments from `at` on, keeping argv's closing null.
@@ -51,3 +56,5 @@ std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
     }
     return std::nullopt;
 }
+
+}  // namespace launch

@@ -6,6 +6,10 @@
 
 #include <new>
 
+using namespace pictures;
+
+namespace modes {
+
 std::optional<std::vector<std::uint8_t>> EncodePng(const QImage& image)
 {
     if (image.isNull())
@@ -18,8 +22,10 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const QImage& image)
         const PixelRows rows{reinterpret_cast<const std::uint32_t*>(opaque.constBits()),
             static_cast<std::size_t>(opaque.width()), static_cast<std::size_t>(opaque.height()),
             static_cast<std::size_t>(opaque.bytesPerLine()) / sizeof(std::uint32_t)};
-        return EncodePng(rows);
+        return pictures::EncodePng(rows);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
 }
+
+}  // namespace modes

@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+using namespace core;
+using namespace grading;
+using namespace pictures;
+using namespace reports;
+
+namespace modes {
+
 CompareModePictures::CompareModePictures(CompareModePictureRequest request)
     : m_request(std::move(request))
 {
@@ -128,3 +135,5 @@ bool CompareModePictures::SaveDifference(const Raster& picture, const std::strin
     out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : PathForMessage(path)) << "\n";
     return true;
 }
+
+}  // namespace modes

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace modes {
+
 struct CompareModePictureRequest {
     InputRecord scene;  // its colour gives the pens
     int width = 0;      // the client area
@@ -36,25 +38,27 @@ public:
     // and keeps its row of the report; `grade` must outlive Finish. What the pictures show goes to
     // `out`, what could not be written to `errors`. False when a picture
     // could not be written.
-    bool AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors);
+    bool AddFolder(const grading::FolderGrade& grade, std::ostream& out, std::ostream& errors);
 
     // Makes the report's rows, spread over the processor's cores, and
     // writes the class report, when asked for. False when it could not.
     bool Finish(std::ostream& out, std::ostream& errors);
 
 private:
-    bool SameAsReference(const FolderGrade& grade) const;
-    FolderReport ReferenceRow() const;
-    FolderReport Row(const FolderGrade& grade) const;
-    bool SaveDifference(const Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
+    bool SameAsReference(const grading::FolderGrade& grade) const;
+    reports::FolderReport ReferenceRow() const;
+    reports::FolderReport Row(const grading::FolderGrade& grade) const;
+    bool SaveDifference(const pictures::Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
     CompareModePictureRequest m_request;
-    std::optional<ReferencePictures> m_reference;
-    FramedReference m_framedReference;
-    std::vector<const FolderGrade*> m_pending;  // in the order given
+    std::optional<pictures::ReferencePictures> m_reference;
+    pictures::FramedReference m_framedReference;
+    std::vector<const grading::FolderGrade*> m_pending;  // in the order given
     // The pixel counts, the frame's note and the pictures of a koncni.out
     // that lists the reference's own pixels, made once for every folder
     // whose file agrees.
-    std::optional<FolderReport> m_referenceRow;
-    ClassReport m_report;
+    std::optional<reports::FolderReport> m_referenceRow;
+    reports::ClassReport m_report;
 };
+
+}  // namespace modes

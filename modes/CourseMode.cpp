@@ -24,6 +24,14 @@
 #include <string>
 #include <vector>
 
+using namespace cli;
+using namespace core;
+using namespace grading;
+using namespace pictures;
+using namespace reports;
+
+namespace modes {
+
 namespace {
 
 // Whether `place` is `folder` or lies anywhere below it; both are whole
@@ -183,3 +191,5 @@ int RunCourseMode(std::span<const std::string_view> arguments)
         return WriteScene(*options);
     }
 }
+
+}  // namespace modes

@@ -7,6 +7,10 @@
 #include <span>
 #include <string_view>
 
+namespace modes {
+
 // Runs the mode the arguments after the program's name select (--compare,
 // --draw or --write-scene) and returns its exit status (ExitStatus).
 int RunCourseMode(std::span<const std::string_view> arguments);
+
+}  // namespace modes

@@ -13,6 +13,12 @@
 
 #include <string>
 
+using namespace core;
+using namespace grading;
+using namespace pictures;
+
+namespace modes {
+
 namespace {
 
 // Paints one stage file into one picture and tells how it went.
@@ -55,3 +61,5 @@ bool DrawFolder(const DrawRequest& request, std::ostream& out, std::ostream& err
         written = DrawFile(request, kOutlineFileName, ReadOutlinePoints, request.outlinePng, out, errors) && written;
     return written;
 }
+
+}  // namespace modes

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace modes {
+
 struct DrawRequest {
     std::string folder;
     InputRecord scene;  // only its colour is used: the pens
@@ -22,3 +24,5 @@ struct DrawRequest {
 // goes to `out`; a missing or unreadable file and a picture that could not
 // be written go to `errors`. True when every picture asked for was written.
 bool DrawFolder(const DrawRequest& request, std::ostream& out, std::ostream& errors);
+
+}  // namespace modes

@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace cli;
+using namespace core;
+
+namespace modes {
+
 std::optional<std::string> EnterOutputFolder(const std::string& folder)
 {
     std::error_code error;
@@ -27,3 +32,5 @@ std::optional<int> EnterOutputFolderOption(const ProgramOptions& options)
     }
     return std::nullopt;
 }
+
+}  // namespace modes

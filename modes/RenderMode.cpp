@@ -30,6 +30,12 @@
 #include <string>
 #include <vector>
 
+using namespace cli;
+using namespace core;
+using namespace pictures;
+
+namespace modes {
+
 namespace {
 
 // The stage files each command writes, in the order it writes them.
@@ -254,3 +260,5 @@ int RunRenderMode(CTintraxApp& app, int argc, char** argv)
     app.DestroyQtApplication();
     return FinishStandardOutput(status);
 }
+
+}  // namespace modes

@@ -7,5 +7,9 @@
 
 class CTintraxApp;
 
+namespace modes {
+
 // Runs `tintrax --render ...` and returns its exit status (ExitStatus).
 int RunRenderMode(CTintraxApp& app, int argc, char** argv);
+
+}  // namespace modes

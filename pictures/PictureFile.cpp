@@ -4,6 +4,10 @@
 #include "core/text/MessageText.h"
 #include "pictures/PictureTarget.h"
 
+using namespace core;
+
+namespace pictures {
+
 std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<std::uint8_t>>& encoded,
     const std::string& path)
 {
@@ -29,3 +33,5 @@ std::optional<std::string> SaveRaster(const Raster& picture, const std::string& 
 {
     return SaveEncodedPicture(EncodePng(picture.Rows()), path);
 }
+
+}  // namespace pictures

@@ -6,6 +6,11 @@
 #include "grading/SubmissionFolder.h"
 #include "pictures/ReferencePoints.h"
 
+using namespace core;
+using namespace grading;
+
+namespace pictures {
+
 namespace {
 
 StagePoints NothingRead()
@@ -114,3 +119,5 @@ std::vector<std::string> ReadingSentences(const char* fileName, const std::strin
             + (outside == 1 ? "is" : "are") + " not painted");
     return sentences;
 }
+
+}  // namespace pictures

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 struct ReferencePictures {
     PenColours pens;
     std::vector<PenPoint> spans;
@@ -47,12 +49,12 @@ FolderPictures PictureSpans(StagePoints spanFile, const ReferencePictures& refer
 // Reads the folder's koncni.out (and, with `withOutline`, Tintrax.out),
 // where the comparison found them, and pairs its pixels with the
 // reference's, as PictureSpans does.
-FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
+FolderPictures PictureFolder(const grading::FolderGrade& grade, const ReferencePictures& reference, bool withOutline,
     bool wholeArea);
 
 // Where the comparison read the folder's stage file `index` (in the stages'
 // order): under its own name, or under the name it was found as.
-std::string FoundPath(const FolderGrade& grade, std::size_t index);
+std::string FoundPath(const grading::FolderGrade& grade, std::size_t index);
 
 // The reference's shaded picture in the frame around its own pixels, the
 // frame of most rows, encoded once for all of them.
@@ -78,3 +80,5 @@ std::string PairingSentence(const char* fileName, const PixelCounts& counts);
 // client area. Nothing when all of it was painted.
 std::vector<std::string> ReadingSentences(const char* fileName, const std::string& path, const StagePoints& file,
     std::int64_t outside);
+
+}  // namespace pictures

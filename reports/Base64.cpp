@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace reports {
+
 void AppendBase64(std::string& out, const std::vector<std::uint8_t>& bytes)
 {
     constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -25,3 +27,5 @@ void AppendBase64(std::string& out, const std::vector<std::uint8_t>& bytes)
     out += left == 2 ? kDigits[group >> 6 & 63] : '=';
     out += '=';
 }
+
+}  // namespace reports

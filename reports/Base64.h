@@ -6,4 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace reports {
+
 void AppendBase64(std::string& out, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace reports

@@ -10,6 +10,11 @@
 #include <array>
 #include <cstdio>
 
+using namespace core;
+using namespace pictures;
+
+namespace reports {
+
 namespace {
 
 // Small pictures in a grid that folds to one column at a phone's width;
@@ -207,3 +212,5 @@ std::optional<FileError> WriteClassPage(const std::string& path, const ClassRepo
     file.Append(ClassReportPage(report));
     return file.Commit();
 }
+
+}  // namespace reports

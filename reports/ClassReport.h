@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace reports {
+
 struct ReportDifference {
     std::int64_t line = 0;
     std::string meaning;  // what the expected line stands for; may be empty
@@ -42,7 +44,7 @@ struct FolderReport {
     bool agrees = false;
     std::string verdict;  // the folder's verdict word: "agrees", "format-only", "differs", ...
     std::vector<ReportFile> files;
-    std::optional<PixelCounts> pixels;  // of koncni.out, when it could be paired
+    std::optional<pictures::PixelCounts> pixels;  // of koncni.out, when it could be paired
     std::int64_t unreadableLines = 0;   // koncni.out lines that are no pixel
     std::int64_t outsidePixels = 0;     // koncni.out pixels outside the client area
     std::vector<std::string> notes;     // anything else worth telling, as sentences
@@ -58,4 +60,6 @@ struct ClassReport {
 std::string ClassReportPage(const ClassReport& report);
 
 // Writes the page to `path`, replaced whole as the stage files are.
-std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report);
+std::optional<core::FileError> WriteClassPage(const std::string& path, const ClassReport& report);
+
+}  // namespace reports

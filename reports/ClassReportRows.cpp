@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+using namespace grading;
+using namespace pictures;
+
+namespace reports {
+
 namespace {
 
 // A file the comparison did not reach (after a refused scene) is told as
@@ -58,3 +63,5 @@ void AddPictures(FolderReport& report, const FolderPictures& pictures, const Ref
     picture("Student", FramedPng(pictures.student.picture, frame, pictures.shown));
     picture("Difference", FramedPng(pictures.spans.picture, frame, pictures.shown));
 }
+
+}  // namespace reports

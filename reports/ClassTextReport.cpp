@@ -7,6 +7,11 @@
 
 #include <array>
 
+using namespace core;
+using namespace grading;
+
+namespace reports {
+
 namespace {
 
 std::string AccidentSentence(const AccidentNote& accident)
@@ -103,3 +108,5 @@ std::string ComparedWithText(const GradingSetting& setting)
     return "Compared with " + scene + ", tolerance " + ShortestRealText(setting.tolerance)
         + (setting.ignoreFormat ? ", format set aside" : "");
 }
+
+}  // namespace reports

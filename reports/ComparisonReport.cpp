@@ -7,6 +7,11 @@
 #include "grading/StageLineMeaning.h"
 #include "grading/SubmissionFolder.h"
 
+using namespace core;
+using namespace grading;
+
+namespace reports {
+
 namespace {
 
 std::string Lines(std::int64_t count)
@@ -267,3 +272,5 @@ std::string ComparisonSummary(const ReferenceComparison& comparison)
         details += "; " + comparison.files[i].fileName + ": not compared";
     return "Summary: " + GroupedNumber(agreeing) + " of 4 stage files agree" + details;
 }
+
+}  // namespace reports

@@ -9,11 +9,15 @@
 #include <ostream>
 #include <string>
 
+namespace reports {
+
 // The report: one paragraph per file, then the one-line summary that a
 // grading script can keep, always last.
-void WriteComparisonReport(std::ostream& out, const ReferenceComparison& comparison);
+void WriteComparisonReport(std::ostream& out, const grading::ReferenceComparison& comparison);
 // The paragraphs alone.
-void WriteFileParagraphs(std::ostream& out, const ReferenceComparison& comparison);
+void WriteFileParagraphs(std::ostream& out, const grading::ReferenceComparison& comparison);
 
 // "Summary: 3 of 4 stage files agree; test.out: 2 lines differ"
-std::string ComparisonSummary(const ReferenceComparison& comparison);
+std::string ComparisonSummary(const grading::ReferenceComparison& comparison);
+
+}  // namespace reports

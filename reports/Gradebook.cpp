@@ -6,6 +6,11 @@
 #include <iomanip>
 #include <sstream>
 
+using namespace core;
+using namespace grading;
+
+namespace reports {
+
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -168,3 +173,5 @@ std::string GradebookJson(const ClassGrade& grade)
     out << "  ]}\n";
     return out.str();
 }
+
+}  // namespace reports

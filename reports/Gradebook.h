@@ -12,15 +12,19 @@
 
 #include <string>
 
+namespace reports {
+
 // Columns: folder, verdict, accidents (their words, separated by blanks),
 // then for each stage file in the stages' order, NAME being its name:
 // "NAME verdict", "NAME differing", "NAME missing", "NAME extra", "NAME
 // first line" (0 when every line agrees).
-std::string GradebookCsv(const ClassGrade& grade);
+std::string GradebookCsv(const grading::ClassGrade& grade);
 
 // {"scene", "tolerance", "ignore_format", "folders": [{"folder", "verdict",
 // "accidents": [{"word", "detail"}], "files": [{"file", "found_as",
 // "verdict", "differing", "format_only", "missing", "extra", "first_line",
 // "read_in_full", "format": [...], "whole_file", "differences": [{"kind",
 // "line", "found_line", "meaning", "what", "expected", "found"}]}]}]}
-std::string GradebookJson(const ClassGrade& grade);
+std::string GradebookJson(const grading::ClassGrade& grade);
+
+}  // namespace reports

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+using namespace core;
+
+namespace reports {
+
 namespace {
 
 void AppendByteEscape(std::string& out, std::uint8_t byte)
@@ -41,3 +45,5 @@ std::string HtmlEscaped(std::string_view text)
     AppendHtmlEscaped(out, text);
     return out;
 }
+
+}  // namespace reports

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace reports {
+
 // `text` with &, <, >, " and ' as character references, every control
 // character but the tab as the four characters "\xNN", and beyond ASCII
 // what SpelledOutBeyondAscii spells out (bytes that are not UTF-8, the C1
@@ -12,3 +14,5 @@
 // as the terminal's report shows them.
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
+
+}  // namespace reports

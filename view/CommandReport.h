@@ -23,7 +23,7 @@ struct CommandReport {
     std::optional<SceneRefusal> refusal;
     std::string refusalConsequence;
     // The stage files that could not be written, in the order tried.
-    std::vector<FileError> fileErrors;
+    std::vector<core::FileError> fileErrors;
 
     bool IsEmpty() const { return !refusal.has_value() && fileErrors.empty(); }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace core {
+
 std::string FullPathOf(const std::string& fileName)
 {
     std::error_code error;
@@ -17,3 +19,5 @@ std::string FileError::Message(bool fullPath) const
     const std::string shown = fullPath ? QuotedForMessage(FullPathOf(fileName), kShownPathLength) : QuotedForMessage(fileName);
     return "Could not write " + shown + ": " + reason + ". The previous file is unchanged.";
 }
+
+}  // namespace core

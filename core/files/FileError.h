@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace core {
+
 // A stage file that could not be written. The previous file is left as it
 // was.
 struct FileError {
@@ -21,3 +23,5 @@ struct FileError {
 // the user can find it wherever the program ran; the name as given when that
 // cannot be worked out.
 std::string FullPathOf(const std::string& fileName);
+
+}  // namespace core

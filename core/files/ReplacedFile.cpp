@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace core {
+
 namespace {
 
 // Large enough that the span file of a big triangle needs only a few dozen
@@ -284,3 +286,5 @@ std::optional<FileError> ReplacedFile::Commit()
     }
     return std::nullopt;
 }
+
+}  // namespace core

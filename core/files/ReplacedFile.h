@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 class BackgroundWriter;
 
 // Where the text of a stage file formed in memory goes, a buffer at a time,
@@ -108,3 +110,5 @@ inline char* ReplacedFile::Claim(std::size_t size)
         MakeRoom();
     return m_cursor;
 }
+
+}  // namespace core

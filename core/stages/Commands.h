@@ -32,7 +32,7 @@ struct CommandOutcome {
     // The scene needs more work than the program allows; nothing was done.
     std::optional<SceneRefusal> refusal;
     // The stage files that could not be written, in the order tried.
-    std::vector<FileError> fileErrors;
+    std::vector<core::FileError> fileErrors;
 };
 
 // "Prikazi trikotnik": refused by the outline bound, or the outline reset,

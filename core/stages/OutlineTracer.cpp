@@ -11,6 +11,8 @@
 #include <limits>
 #include <utility>
 
+using namespace core;
+
 void TraceOutline()
 {
     // The z coordinates play no part in tracing.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 
+using namespace core;
+
 // One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
 void AppendOrderLines(ReplacedFile& file)
 {

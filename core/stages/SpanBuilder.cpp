@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 // The two end vertices b and a of each edge; entry 0 stands for no edge.

@@ -2,6 +2,8 @@
 
 #include "core/files/ReplacedFile.h"
 
+using namespace core;
+
 std::optional<FileError> WriteStageFile(const char* fileName, StageLines lines)
 {
     ReplacedFile file(fileName);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace core;
+
 Vec3 VecDiff(Vec3 a, Vec3 b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace cli;
+
 namespace {
 
 constexpr std::array<OptionName, 4> kTable{{{"--compare"}, {"--scene"}, {"--png"}, {"--ignore-format", false}}};

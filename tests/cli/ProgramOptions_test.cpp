@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace cli;
+
 namespace {
 
 std::optional<ProgramOptions> Parse(std::vector<std::string_view> arguments, std::string& error)

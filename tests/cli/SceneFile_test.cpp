@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+using namespace cli;
+
 namespace {
 
 // Every scene written reads back exactly, also where 15 significant digits

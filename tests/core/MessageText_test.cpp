@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace core;
+
 namespace {
 
 // `inner` in quotes, then `after`; appended piece by piece for GCC 12 (see

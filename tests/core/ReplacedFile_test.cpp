@@ -21,6 +21,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

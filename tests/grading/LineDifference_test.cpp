@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace grading;
+
 namespace {
 
 struct LineCase {

@@ -17,6 +17,10 @@
 #include <sstream>
 #include <string>
 
+using namespace core;
+using namespace grading;
+using namespace reports;
+
 namespace fs = std::filesystem;
 
 namespace {

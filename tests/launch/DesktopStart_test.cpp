@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace launch;
+
 namespace fs = std::filesystem;
 
 namespace {

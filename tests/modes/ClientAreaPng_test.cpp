@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+using namespace modes;
+
 namespace {
 
 // The PNG colour type, from the header chunk that follows the signature.

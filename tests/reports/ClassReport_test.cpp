@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+using namespace reports;
+
 namespace {
 
 struct Tag {

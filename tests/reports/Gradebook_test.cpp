@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace grading;
+using namespace reports;
+
 namespace {
 
 ClassGrade OneFolder(const std::string& name)
