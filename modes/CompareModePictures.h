@@ -48,7 +48,8 @@ private:
     bool SameAsReference(const grading::FolderGrade& grade) const;
     reports::FolderReport ReferenceRow() const;
     reports::FolderReport Row(const grading::FolderGrade& grade) const;
-    bool SaveDifference(const pictures::Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
+    bool SaveDifference(
+        const pictures::Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 
     CompareModePictureRequest m_request;
     std::optional<pictures::ReferencePictures> m_reference;

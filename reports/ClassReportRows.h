@@ -16,7 +16,7 @@ FolderReport RowOfGrade(const grading::FolderGrade& grade);
 
 // The row's pixel counts and its three pictures, each in the frame around
 // the reference's and the student's pixels.
-void AddPictures(FolderReport& report, const pictures::FolderPictures& pictures, const pictures::ReferencePictures& reference,
-    const pictures::FramedReference& framedReference);
+void AddPictures(FolderReport& report, const pictures::FolderPictures& pictures,
+    const pictures::ReferencePictures& reference, const pictures::FramedReference& framedReference);
 
 }  // namespace reports
