@@ -28,34 +28,6 @@ bool Given(const ProgramOptions& options, std::string_view name)
     return std::find(options.given.begin(), options.given.end(), name) != options.given.end();
 }
 
-// The options each mode takes besides the one that selects it and the
-// scene's own (--vertices, --light, --colour, --scene), which every mode
-// takes.
-struct ModeOptions {
-    ProgramMode mode;
-    std::span<const std::string_view> own;
-};
-
-constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 9> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
-    "--size", "--diff-png", "--diff-outline-png", "--report"};
-constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
-constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
-
-constexpr std::array<ModeOptions, 4> kModeOptions{{
-    {ProgramMode::Render, kRenderOwn},
-    {ProgramMode::Compare, kCompareOwn},
-    {ProgramMode::WriteScene, kWriteSceneOwn},
-    {ProgramMode::Draw, kDrawOwn},
-}};
-
-constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", kSceneOption};
-
-bool Holds(std::span<const std::string_view> names, std::string_view name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
@@ -97,14 +69,13 @@ std::optional<std::string> ReadToleranceOption(std::string_view, std::string_vie
 
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
 {
-    const auto own = std::find_if(
-        kModeOptions.begin(), kModeOptions.end(), [mode](const ModeOptions& each) { return each.mode == mode; });
-    const std::string_view selector = ModeOption(mode);
+    const ModeRow& row = ModeRowOf(mode);
+    const std::string_view selector = row.selector;
     for (const std::string& name : options.given) {
-        if (name == selector || Holds(kSceneOptions, name) || Holds(own->own, name))
+        if (ModeTakes(row, name))
             continue;
-        for (const ModeOptions& other : kModeOptions)
-            if (other.mode != mode && name == ModeOption(other.mode))
+        for (const ModeRow& other : kModeTable)
+            if (other.mode != mode && name == other.selector)
                 return std::string(selector) + " and " + name + " cannot be used together.";
         return name + " has no use with " + std::string(selector) + ".";
     }

@@ -163,15 +163,6 @@ bool Selects(std::span<const std::string_view> arguments, std::string_view optio
     return false;
 }
 
-// The option that selects each mode, the first that is given deciding.
-struct ModeSelector {
-    std::string_view option;
-    ProgramMode mode;
-};
-constexpr std::array kModeSelectors{ModeSelector{kRenderOption, ProgramMode::Render},
-    ModeSelector{kCompareOption, ProgramMode::Compare}, ModeSelector{kWriteSceneOption, ProgramMode::WriteScene},
-    ModeSelector{kDrawOption, ProgramMode::Draw}};
-
 // A window's option given to a mode is known, not mistyped: it is told as
 // out of place rather than as unknown with a far-fetched closest name.
 std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
@@ -186,20 +177,31 @@ std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view>
     return std::nullopt;
 }
 
+// "--render and --draw", "--render, --compare and --draw".
+std::string AllOf(const std::vector<std::string_view>& options)
+{
+    std::string text;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == options.size() ? " and " : ", ";
+        text += options[i];
+    }
+    return text;
+}
+
 }  // namespace
 
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
 {
-    for (const ModeSelector& selector : kModeSelectors)
-        if (Selects(arguments, selector.option))
-            return selector.mode;
+    for (const ModeRow& row : kModeTable)
+        if (Selects(arguments, row.selector))
+            return row.mode;
     return ProgramMode::Window;
 }
 
 std::string_view ModeOption(ProgramMode mode)
 {
-    return std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
-        [mode](const ModeSelector& each) { return each.mode == mode; })->option;
+    return ModeRowOf(mode).selector;
 }
 
 std::vector<std::string_view> ProgramOptionNames()
@@ -268,7 +270,7 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
-            return std::string(name) + " has no use in the window; it belongs with --render, --compare or --write-scene.";
+            return std::string(name) + " has no use in the window; it belongs with " + AllOf(ModesTaking(name)) + ".";
         return UnknownOptionMessage(name, known);
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 // mode ends with.
 #pragma once
 
+#include "cli/ExitStatus.h"
+#include "cli/ModeTable.h"
 #include "core/stages/BuiltInScene.h"
 #include "core/stages/Scene.h"
 
@@ -14,30 +16,6 @@
 #include <vector>
 
 namespace cli {
-
-// Exit statuses of the program's modes.
-enum ExitStatus : int {
-    kExitDone = 0,
-    kExitWriteFailed = 1,      // a stage file, a picture or standard output was not written; the rest was done
-    kExitBadCommandLine = 2,   // nothing was done
-    kExitRefused = 3,          // the scene needs more work or memory than the program allows or has
-    kExitCompareDiffers = 4,   // --compare: a stage file differs from the reference or is missing
-    kExitNoDisplay = 1,        // the window: there is no display to open it on
-};
-
-// What the command line asks for, by the option that selects it.
-enum class ProgramMode { Window, Render, Compare, WriteScene, Draw };
-
-// The option that selects each mode without a window.
-inline constexpr std::string_view kRenderOption = "--render";
-inline constexpr std::string_view kCompareOption = "--compare";
-inline constexpr std::string_view kWriteSceneOption = "--write-scene";
-inline constexpr std::string_view kDrawOption = "--draw";
-
-// The scene file, which the window and every mode take, and the window's
-// start from the desktop (launch/DesktopStart.h).
-inline constexpr std::string_view kSceneOption = "--scene";
-inline constexpr std::string_view kDesktopOption = "--desktop";
 
 // The mode the arguments after the program's name select: --render
 // wherever it stands before "--", else --compare, else --write-scene, else

@@ -1,7 +1,8 @@
 // The program's entry. It reads which mode the command line asks for and
-// hands the run to it: the help or the version, the render mode, the
-// course commands, or the window.
+// hands the run to it: the help or the version, the function that runs
+// the mode the command line selects, or the window.
 #include "app/Tintrax.h"
+#include "cli/ModeTable.h"
 #include "cli/OptionReader.h"
 #include "cli/ProgramInfo.h"
 #include "cli/ProgramMessages.h"
@@ -13,6 +14,8 @@
 #include "modes/CourseMode.h"
 #include "modes/RenderMode.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +48,48 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
     return AfxWinMain(argc, argv);
 }
 
+int RunRender(int argc, char** argv, std::span<const std::string_view>)
+{
+    return RunRenderMode(theApp, argc, argv);
+}
+
+int RunCompare(int, char**, std::span<const std::string_view> arguments)
+{
+    return RunCompareMode(arguments);
+}
+
+int RunWriteScene(int, char**, std::span<const std::string_view> arguments)
+{
+    return RunWriteSceneMode(arguments);
+}
+
+int RunDraw(int, char**, std::span<const std::string_view> arguments)
+{
+    return RunDrawMode(arguments);
+}
+
+// The function that runs each row of the mode table, in the table's order.
+// The table lives with the command line, which may not reach up into the
+// modes; the check below keeps the two in step.
+struct ModeRunner {
+    ProgramMode mode;
+    int (*run)(int argc, char** argv, std::span<const std::string_view> arguments);
+};
+constexpr std::array kModeRunners{ModeRunner{ProgramMode::Render, RunRender},
+    ModeRunner{ProgramMode::Compare, RunCompare}, ModeRunner{ProgramMode::WriteScene, RunWriteScene},
+    ModeRunner{ProgramMode::Draw, RunDraw}};
+
+constexpr bool RunnersFollowTheModeTable()
+{
+    if (kModeRunners.size() != kModeTable.size())
+        return false;
+    for (std::size_t i = 0; i < kModeTable.size(); ++i)
+        if (kModeRunners[i].mode != kModeTable[i].mode)
+            return false;
+    return true;
+}
+static_assert(RunnersFollowTheModeTable(), "every mode of the table needs its runner, in the table's order");
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,15 +98,8 @@ int main(int argc, char** argv)
     const ProgramMode mode = ModeOfCommandLine(arguments);
     if (AsksForHelp(arguments))
         return ShowHelp(mode);
-    switch (mode) {
-    case ProgramMode::Render:
-        return RunRenderMode(theApp, argc, argv);
-    case ProgramMode::Compare:
-    case ProgramMode::WriteScene:
-    case ProgramMode::Draw:
-        return RunCourseMode(arguments);
-    case ProgramMode::Window:
-        break;
-    }
+    for (const ModeRunner& runner : kModeRunners)
+        if (runner.mode == mode)
+            return runner.run(argc, argv, arguments);
     return RunWindow(argc, argv, arguments);
 }

@@ -176,20 +176,31 @@ int WriteScene(const ProgramOptions& options)
 
 }  // namespace
 
-int RunCourseMode(std::span<const std::string_view> arguments)
+namespace {
+
+// Reads the options and, when they are right, runs `mode` on them.
+int RunWithOptions(std::span<const std::string_view> arguments, int (*mode)(const ProgramOptions&))
 {
     int status = kExitDone;
     const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, status);
-    if (!options.has_value())
-        return status;
-    switch (options->mode) {
-    case ProgramMode::Compare:
-        return Compare(*options);
-    case ProgramMode::Draw:
-        return Draw(*options);
-    default:
-        return WriteScene(*options);
-    }
+    return options.has_value() ? mode(*options) : status;
+}
+
+}  // namespace
+
+int RunCompareMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, Compare);
+}
+
+int RunDrawMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, Draw);
+}
+
+int RunWriteSceneMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, WriteScene);
 }
 
 }  // namespace modes
