@@ -2,6 +2,7 @@
 
 #include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
+#include "core/files/StageFileTable.h"
 #include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
 #include "grading/StageLineMeaning.h"
@@ -28,22 +29,31 @@ using StageCompare = std::function<void(
 // No stage file's line is longer than this, whatever the scene.
 constexpr std::int64_t kLongestStageLine = 256;
 
-// What each stage file's lines hold, and how many lines it has at most,
-// in the order the stages write them.
+// What each stage file's lines mean and how many lines it has at most, in
+// the stage-file table's order; the fields of its lines are the table's.
 struct StageFileShape {
-    LineDescription lines;
+    std::string (*meaning)(std::int64_t line);
     std::int64_t (*lineCount)();
 };
 
-const std::array<StageFileShape, 4>& StageFileShapes()
+constexpr std::array<StageFileShape, kStageFileCount> kStageFileShapes{{
+    {OutlineLineMeaning, [] { return std::int64_t{g_outlineCount}; }},
+    {IntensityLineMeaning, [] { return std::int64_t{6}; }},
+    {OrderLineMeaning, [] { return std::int64_t{g_outlineCount}; }},
+    {SpanLineMeaning, [] { return std::int64_t{g_spanCount}; }},
+}};
+
+const std::array<LineDescription, kStageFileCount>& StageLineDescriptions()
 {
-    static const std::array<StageFileShape, 4> shapes{{
-        {{OutlineLineMeaning, {"x", "y"}}, [] { return std::int64_t{g_outlineCount}; }},
-        {{IntensityLineMeaning, {"vertex", "x", "y", "intensity"}}, [] { return std::int64_t{6}; }},
-        {{OrderLineMeaning, {"x", "y", "z", "StRobu"}}, [] { return std::int64_t{g_outlineCount}; }},
-        {{SpanLineMeaning, {"pixel", "x", "y", "intensity"}}, [] { return std::int64_t{g_spanCount}; }},
-    }};
-    return shapes;
+    static const std::array<LineDescription, kStageFileCount> descriptions = [] {
+        std::array<LineDescription, kStageFileCount> made;
+        for (std::size_t i = 0; i < kStageFileCount; ++i) {
+            const StageFileRow& row = kStageFileTable[i];
+            made[i] = {kStageFileShapes[i].meaning, FieldNames(row.fields.begin(), row.fields.begin() + row.fieldCount)};
+        }
+        return made;
+    }();
+    return descriptions;
 }
 
 // The two drawing commands, each stage file compared as soon as its stage
@@ -56,8 +66,7 @@ std::optional<SceneRefusal> RunReferenceStages(int& compared, const StageCompare
     output.plot = nullptr;
     output.writeFile = [&compared, &compare](const char*, StageLines lines) {
         const auto stage = static_cast<std::size_t>(compared);
-        const StageFileShape& shape = StageFileShapes()[stage];
-        compare(stage, shape.lines, shape.lineCount() * kLongestStageLine, lines);
+        compare(stage, StageLineDescriptions()[stage], kStageFileShapes[stage].lineCount() * kLongestStageLine, lines);
         compared += 1;
         return std::optional<FileError>{};
     };

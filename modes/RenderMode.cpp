@@ -4,7 +4,7 @@
 #include "cli/CourseOptions.h"
 #include "cli/ProgramOptions.h"
 #include "cli/StandardOutput.h"
-#include "core/files/StageFileNames.h"
+#include "core/files/StageFileTable.h"
 #include "core/stages/PenRamp.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneInput.h"
@@ -39,8 +39,8 @@ namespace modes {
 namespace {
 
 // The stage files each command writes, in the order it writes them.
-constexpr std::array<const char*, 3> kOutlineCommandFiles{kOutlineFileName, kIntensityFileName, kOrderFileName};
-constexpr std::array<const char*, 1> kShadingCommandFiles{kSpanFileName};
+constexpr auto kOutlineCommandFiles = StageFilesOf<StageCommand::ShowTriangle>();
+constexpr auto kShadingCommandFiles = StageFilesOf<StageCommand::ShadeTriangle>();
 
 // What the two commands and the pictures came to.
 struct RenderOutcome {

@@ -1,6 +1,7 @@
 #include "reports/ClassReport.h"
 
 #include "core/files/ReplacedFile.h"
+#include "core/files/StageFileTable.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/StageLineMeaning.h"
 #include "reports/Base64.h"
@@ -166,7 +167,7 @@ void AppendFolder(std::string& page, const FolderReport& folder)
 {
     page += std::string("<section class=\"folder ") + (folder.agrees ? "agrees" : "differs") + "\">\n<h2>";
     AppendHtmlEscaped(page, folder.folder);
-    page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
+    page += folder.agrees ? ": all " + std::string(kStageFileCountWord) + " files agree" : ": " + folder.verdict;
     page += "</h2>\n";
     AppendVerdicts(page, folder);
     AppendPixelCounts(page, folder);
@@ -197,7 +198,9 @@ std::string ClassReportPage(const ClassReport& report)
     page += GroupedNumber(agreeing);
     page += " of ";
     page += GroupedNumber(static_cast<std::int64_t>(report.folders.size()));
-    page += " folders agree in all four files. A picture opens at its full size when clicked.</p>\n";
+    page += " folders agree in all ";
+    page += kStageFileCountWord;
+    page += " files. A picture opens at its full size when clicked.</p>\n";
     AppendLegend(page);
     page += "</header>\n<main>\n";
     for (const FolderReport& folder : report.folders)

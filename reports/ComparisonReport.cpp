@@ -1,5 +1,6 @@
 #include "reports/ComparisonReport.h"
 
+#include "core/files/StageFileTable.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/FormatDifference.h"
@@ -270,7 +271,7 @@ std::string ComparisonSummary(const ReferenceComparison& comparison)
     }
     for (std::size_t i = static_cast<std::size_t>(comparison.compared); i < comparison.files.size(); ++i)
         details += "; " + comparison.files[i].fileName + ": not compared";
-    return "Summary: " + GroupedNumber(agreeing) + " of 4 stage files agree" + details;
+    return "Summary: " + GroupedNumber(agreeing) + " of " + std::to_string(kStageFileCount) + " stage files agree" + details;
 }
 
 }  // namespace reports
