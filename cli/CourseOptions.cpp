@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <iostream>
+#include <utility>
 
 using namespace core;
 
@@ -30,41 +31,40 @@ bool Given(const ProgramOptions& options, std::string_view name)
 
 }  // namespace
 
-std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
+Result<void> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
     std::string folder;
-    if (auto refusal = StoreOptionName(option, value, "a folder name", folder))
-        return refusal;
+    if (const Result<void> stored = StoreOptionName(option, value, "a folder name", folder); stored.Failed())
+        return stored;
     options.compareDirs.push_back(folder);
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
     int count = 0;
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), count);
     if (failure != std::errc() || end != value.data() + value.size() || count < 0 || count > kMostShownDifferences)
-        return "--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
-            + QuotedForMessage(value) + ".";
+        return Fail("--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
+            + QuotedForMessage(value) + ".");
     options.maxShown = count;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
+Result<void> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
 {
     options.ignoreFormat = true;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
-    std::string why;
-    const std::optional<double> tolerance = ReadReal(value, why);
-    if (!tolerance.has_value() || *tolerance < 0.0)
-        return "--tolerance needs a finite number of at least 0, not " + QuotedForMessage(value)
-            + (tolerance.has_value() ? std::string() : ", which " + why) + ".";
+    const Result<double> tolerance = ReadReal(value);
+    if (tolerance.Failed() || *tolerance < 0.0)
+        return Fail("--tolerance needs a finite number of at least 0, not " + QuotedForMessage(value)
+            + (tolerance.Ok() ? std::string() : ", which " + tolerance.Why()) + ".");
     options.tolerance = *tolerance;
-    return std::nullopt;
+    return Done();
 }
 
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
@@ -82,44 +82,37 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
     return std::nullopt;
 }
 
-std::optional<std::string> ApplySceneFile(ProgramOptions& options)
+Result<void> ApplySceneFile(ProgramOptions& options)
 {
     if (options.sceneFile.empty())
-        return std::nullopt;
-    std::string error;
-    const std::optional<InputRecord> scene = ReadSceneFile(options.sceneFile, error);
-    if (!scene.has_value())
-        return error;
+        return Done();
+    const Result<InputRecord> scene = ReadSceneFile(options.sceneFile);
+    if (scene.Failed())
+        return scene.Passed();
     InputRecord merged = *scene;
     for (const SceneOptionFields& fields : kSceneOptionFields)
         if (Given(options, fields.option))
             CopySceneFields(options.input, merged, fields.first, fields.count);
     options.input = merged;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status)
+Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view> arguments)
 {
-    std::string error;
-    std::optional<ProgramOptions> options = ParseProgramOptions(arguments, error);
-    if (!options.has_value()) {
-        status = RefuseCommandLine(error);
-        return std::nullopt;
-    }
-    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode)) {
-        status = RefuseCommandLine(*outOfPlace);
-        return std::nullopt;
-    }
+    Result<ProgramOptions> options = ParseProgramOptions(arguments);
+    if (options.Failed())
+        return Fail(RefuseCommandLine(options.Why()));
+    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode))
+        return Fail(RefuseCommandLine(*outOfPlace));
     // A wrong scene file is told as "FILE:LINE: what is wrong", the way
     // editors find the place.
-    if (const auto sceneError = ApplySceneFile(*options)) {
-        std::cerr << *sceneError << "\n";
-        status = kExitBadCommandLine;
-        return std::nullopt;
+    if (const Result<void> scene = ApplySceneFile(*options); scene.Failed()) {
+        std::cerr << scene.Why() << "\n";
+        return Fail(int{kExitBadCommandLine});
     }
     if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
-    return options;
+    return std::move(*options);
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/ModeTable.h"
+#include "core/Result.h"
 #include "core/stages/BuiltInScene.h"
 #include "core/stages/Scene.h"
 
@@ -55,17 +56,16 @@ struct ProgramOptions {
     std::vector<std::string> given;  // the options given, by name
 };
 
-// Reads the arguments after the program's name. On a bad command line
-// returns nothing and sets `error` to a sentence naming the option and the
-// value.
-std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments, std::string& error);
+// Reads the arguments after the program's name. A bad command line is
+// refused with a sentence naming the option and the value.
+core::Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments);
 
 // Every long option of the program, the window's among them.
 std::vector<std::string_view> ProgramOptionNames();
 
 // Stores the file or folder name an option was given in `target`; an empty
 // one is refused with "OPTION needs WHAT." (`what`: "a file name", ...).
-std::optional<std::string> StoreOptionName(
+core::Result<void> StoreOptionName(
     std::string_view option, std::string_view value, std::string_view what, std::string& target);
 
 // For the window: why its command line is refused, when a "--name" before

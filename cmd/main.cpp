@@ -39,8 +39,8 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
     if (const auto refusal = WindowOptionRefusal(arguments))
         return RefuseCommandLine(*refusal);
     TakeDesktopStart(theApp, argc, argv);
-    if (const auto status = TakeWindowScene(theApp, argc, argv))
-        return *status;
+    if (const auto scene = TakeWindowScene(theApp, argc, argv); scene.Failed())
+        return scene.Why();
     if (const auto missing = MissingDisplay(arguments)) {
         Tell(*missing);
         return kExitNoDisplay;

@@ -167,8 +167,8 @@ int Draw(const ProgramOptions& options)
 
 int WriteScene(const ProgramOptions& options)
 {
-    if (const auto error = WriteSceneFile(options.writeScene, options.input)) {
-        Tell(error->Message());
+    if (const auto written = WriteSceneFile(options.writeScene, options.input); written.Failed()) {
+        Tell(written.Why().Message());
         return kExitWriteFailed;
     }
     return kExitDone;
@@ -181,9 +181,8 @@ namespace {
 // Reads the options and, when they are right, runs `mode` on them.
 int RunWithOptions(std::span<const std::string_view> arguments, int (*mode)(const ProgramOptions&))
 {
-    int status = kExitDone;
-    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, status);
-    return options.has_value() ? mode(*options) : status;
+    const Result<ProgramOptions, int> options = PrepareModeOptions(arguments);
+    return options.Ok() ? mode(*options) : options.Why();
 }
 
 }  // namespace

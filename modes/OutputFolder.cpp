@@ -11,26 +11,26 @@ using namespace core;
 
 namespace modes {
 
-std::optional<std::string> EnterOutputFolder(const std::string& folder)
+Result<void> EnterOutputFolder(const std::string& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error)
         std::filesystem::current_path(folder, error);
     if (error)
-        return "could not make " + QuotedForMessage(folder) + " the output folder: " + error.message() + ".";
-    return std::nullopt;
+        return Fail("could not make " + QuotedForMessage(folder) + " the output folder: " + error.message() + ".");
+    return Done();
 }
 
-std::optional<int> EnterOutputFolderOption(const ProgramOptions& options)
+Result<void, int> EnterOutputFolderOption(const ProgramOptions& options)
 {
     if (options.outputDir.empty())
-        return std::nullopt;
-    if (const auto reason = EnterOutputFolder(options.outputDir)) {
-        Tell(*reason);
-        return kExitWriteFailed;
+        return {};
+    if (const Result<void> entered = EnterOutputFolder(options.outputDir); entered.Failed()) {
+        Tell(entered.Why());
+        return Fail(int{kExitWriteFailed});
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace modes

@@ -242,12 +242,11 @@ int Render(CTintraxApp& app, const ProgramOptions& options)
 int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    int refusal = kExitDone;
-    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, refusal);
-    if (!options.has_value())
-        return refusal;
-    if (const auto status = EnterOutputFolderOption(*options))
-        return *status;
+    const Result<ProgramOptions, int> options = PrepareModeOptions(arguments);
+    if (options.Failed())
+        return options.Why();
+    if (const Result<void, int> entered = EnterOutputFolderOption(*options); entered.Failed())
+        return entered.Why();
 
     // No display is needed or used, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
