@@ -10,4 +10,5 @@ set(tintrax_grading_sources
     ReferenceComparison.cpp
     StageFileComparison.cpp
     StageLineMeaning.cpp
+    StageLineNumbers.cpp
     SubmissionFolder.cpp)
