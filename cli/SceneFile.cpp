@@ -3,6 +3,7 @@
 #include "cli/SceneFields.h"
 #include "core/files/ReplacedFile.h"
 #include "core/files/RetryingCalls.h"
+#include "core/text/Blank.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
@@ -25,11 +26,6 @@ namespace {
 // A scene file is a few lines; anything much larger is not one, and is not
 // read into memory to find that out.
 constexpr std::size_t kMaxSceneFileSize = 64 * 1024;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The words of a line without its comment.
 std::vector<std::string_view> Words(std::string_view line)
@@ -100,7 +96,7 @@ public:
 
 private:
     // "FILE:LINE: ", as editors find the place, with the path escaped.
-    std::string At(int line) const { return PathForMessage(m_path) + ":" + std::to_string(line) + ": "; }
+    std::string At(int line) const { return PlaceForMessage(m_path, line) + " "; }
 
     bool ReadLine(std::string_view line, std::string& error)
     {
@@ -213,11 +209,7 @@ std::string SceneFileText(const InputRecord& input)
 
 Result<void, FileError> WriteSceneFile(const std::string& path, const InputRecord& input)
 {
-    ReplacedFile file(path);
-    file.Append(SceneFileText(input));
-    if (std::optional<FileError> failure = file.Commit())
-        return Fail(std::move(*failure));
-    return {};
+    return ReplaceWholeFile(path, SceneFileText(input));
 }
 
 }  // namespace cli

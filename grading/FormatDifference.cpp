@@ -1,5 +1,6 @@
 #include "grading/FormatDifference.h"
 
+#include "core/text/Blank.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/StageLineNumbers.h"
 

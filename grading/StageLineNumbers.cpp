@@ -1,17 +1,16 @@
 #include "grading/StageLineNumbers.h"
 
+#include "core/text/Blank.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-namespace grading {
+using namespace core;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+namespace grading {
 
 bool IsDigit(char c)
 {

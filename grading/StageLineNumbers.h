@@ -9,7 +9,6 @@
 
 namespace grading {
 
-bool IsBlank(char c);  // a space or a tab
 bool IsDigit(char c);
 
 // Where a number starting at `at` ends ("-12", "+7", "0.297804", "3e-01",

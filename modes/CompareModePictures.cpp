@@ -117,8 +117,8 @@ bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
         }
         return true;
     }
-    if (const std::optional<FileError> failure = WriteClassPage(m_request.report, m_report)) {
-        Tell(errors, failure->Message());
+    if (const auto written = WriteClassPage(m_request.report, m_report); written.Failed()) {
+        Tell(errors, written.Why().Message());
         return false;
     }
     out << "Class report written: " << PathForMessage(m_request.report) << "\n";

@@ -67,10 +67,8 @@ bool WriteGradebook(const std::string& path, const std::string& text)
         return true;
     if (IsStandardOutputName(path))
         return PrintWhole(text) == kExitDone;
-    ReplacedFile file(path);
-    file.Append(text);
-    if (const std::optional<FileError> failure = file.Commit()) {
-        Tell(failure->Message());
+    if (const Result<void, FileError> written = ReplaceWholeFile(path, text); written.Failed()) {
+        Tell(written.Why().Message());
         return false;
     }
     return true;

@@ -1,10 +1,8 @@
 #include "modes/OutputFolder.h"
 
-#include "core/text/MessageText.h"
+#include "core/files/FolderEntry.h"
 #include "core/text/Tell.h"
 
-#include <filesystem>
-#include <system_error>
 
 using namespace cli;
 using namespace core;
@@ -13,13 +11,7 @@ namespace modes {
 
 Result<void> EnterOutputFolder(const std::string& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error)
-        std::filesystem::current_path(folder, error);
-    if (error)
-        return Fail("could not make " + QuotedForMessage(folder) + " the output folder: " + error.message() + ".");
-    return Done();
+    return MakeAndEnterFolder(folder, "output folder");
 }
 
 Result<void, int> EnterOutputFolderOption(const ProgramOptions& options)

@@ -109,7 +109,7 @@ std::vector<std::string> ReadingSentences(const char* fileName, const std::strin
     if (file.unreadableLines > 0)
         sentences.push_back(std::string(fileName) + ": " + GroupedNumber(file.unreadableLines)
             + (file.unreadableLines == 1 ? " line is" : " lines are") + " no point and not painted; the first is "
-            + PathForMessage(path) + ":" + std::to_string(file.firstUnreadableLine) + ":");
+            + PlaceForMessage(path, file.firstUnreadableLine));
     if (!file.readInFull)
         sentences.push_back(std::string(fileName) + ": read as far as " + GroupedNumber(file.bytesRead)
             + " bytes, more than a picture of the client area needs; the rest was not read");

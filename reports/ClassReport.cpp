@@ -209,11 +209,9 @@ std::string ClassReportPage(const ClassReport& report)
     return page;
 }
 
-std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report)
+Result<void, FileError> WriteClassPage(const std::string& path, const ClassReport& report)
 {
-    ReplacedFile file(path);
-    file.Append(ClassReportPage(report));
-    return file.Commit();
+    return ReplaceWholeFile(path, ClassReportPage(report));
 }
 
 }  // namespace reports

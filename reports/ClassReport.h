@@ -5,6 +5,7 @@
 // URIs, and every text from a student is escaped.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 #include "pictures/DifferencePicture.h"
 
@@ -60,6 +61,6 @@ struct ClassReport {
 std::string ClassReportPage(const ClassReport& report);
 
 // Writes the page to `path`, replaced whole as the stage files are.
-std::optional<core::FileError> WriteClassPage(const std::string& path, const ClassReport& report);
+core::Result<void, core::FileError> WriteClassPage(const std::string& path, const ClassReport& report);
 
 }  // namespace reports

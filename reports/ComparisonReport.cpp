@@ -37,8 +37,7 @@ std::string QuotedLine(std::string_view kept, std::int64_t length)
 std::string Place(const ReferenceComparison& comparison, const FileComparison& file, std::int64_t line)
 {
     const std::string name = file.foundAs.empty() ? file.fileName : file.foundAs;
-    return PathForMessage(PathIn(comparison.folder.empty() ? "." : comparison.folder, name)) + ":"
-        + std::to_string(line) + ":";
+    return PlaceForMessage(PathIn(comparison.folder.empty() ? "." : comparison.folder, name), line);
 }
 
 // The lines the student's file holds before what is missing at its end.

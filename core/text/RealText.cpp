@@ -1,5 +1,6 @@
 #include "core/text/RealText.h"
 
+#include "core/text/Blank.h"
 #include "core/text/MessageText.h"
 
 #include <cerrno>
@@ -20,11 +21,6 @@ constexpr int kShownDigits = 15;
 // An edit field hands over at most this many characters; the rest of a
 // longer text is never looked at.
 constexpr std::size_t kReadCharacters = 31;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The C locale, made once. The user's locale must not change how "12.5" is
 // read: the same text has to mean the same number on every machine.
