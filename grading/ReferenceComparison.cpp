@@ -56,14 +56,23 @@ const std::array<LineDescription, kStageFileCount>& StageLineDescriptions()
     return descriptions;
 }
 
+// The outline table as the tracer has just left it, in tracing order.
+std::shared_ptr<const std::vector<ScanPoint>> TracedOutline()
+{
+    const auto count = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
+    return std::make_shared<const std::vector<ScanPoint>>(g_outline.begin(), g_outline.begin() + count);
+}
+
 // The two drawing commands, each stage file compared as soon as its stage
-// has run and nothing plotted. Returns the refusal, if any; `compared`
-// tells how many files were.
-std::optional<SceneRefusal> RunReferenceStages(int& compared, const StageCompare& compare)
+// has run and nothing plotted, the traced outline kept in `traced`.
+// Returns the refusal, if any; `compared` tells how many files were.
+std::optional<SceneRefusal> RunReferenceStages(
+    int& compared, std::shared_ptr<const std::vector<ScanPoint>>& traced, const StageCompare& compare)
 {
     compared = 0;
     CommandOutput output;
     output.plot = nullptr;
+    output.outlineTraced = [&traced] { traced = TracedOutline(); };
     output.writeFile = [&compared, &compare](const char*, StageLines lines) {
         const auto stage = static_cast<std::size_t>(compared);
         compare(stage, StageLineDescriptions()[stage], kStageFileShapes[stage].lineCount() * kLongestStageLine, lines);
@@ -142,7 +151,7 @@ ReferenceComparison CompareWithReference(const std::string& directory, const Com
 {
     ReferenceComparison result;
     NameFiles(result, directory);
-    result.refusal = RunReferenceStages(result.compared,
+    result.refusal = RunReferenceStages(result.compared, result.tracedOutline,
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             const char* fileName = kStageFileNames[index];
             result.files[index] =
@@ -158,7 +167,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
     for (std::size_t i = 0; i < folders.size(); ++i)
         NameFiles(results[i], folders[i].folder);
     int compared = 0;
-    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared,
+    std::shared_ptr<const std::vector<ScanPoint>> traced;
+    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared, traced,
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             // One folder is compared as the text forms, in the memory of a
             // few buffers, however large the scene.
@@ -188,6 +198,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
     for (std::size_t i = 0; i < folders.size(); ++i) {
         results[i].refusal = refusal;
         results[i].compared = folders[i].readable ? compared : 0;
+        results[i].tracedOutline = traced;
     }
     return results;
 }

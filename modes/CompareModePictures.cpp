@@ -38,7 +38,10 @@ bool CompareModePictures::AddFolder(const FolderGrade& grade, std::ostream& out,
     if (grade.comparison.refusal.has_value())
         return true;
     if (!m_reference.has_value()) {
-        m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
+        const std::vector<ScanPoint> none;
+        const auto& traced = grade.comparison.tracedOutline;
+        m_reference = MakeReferencePictures(
+            m_request.scene, traced != nullptr ? *traced : none, m_request.width, m_request.height);
         if (!m_request.report.empty())
             m_framedReference = FrameReference(*m_reference);
     }

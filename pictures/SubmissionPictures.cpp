@@ -22,13 +22,14 @@ StagePoints NothingRead()
 
 }  // namespace
 
-ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height)
+ReferencePictures MakeReferencePictures(
+    const InputRecord& scene, const std::vector<ScanPoint>& tracedOutline, int width, int height)
 {
     const PenColours pens = MakePenColours(scene);
     std::vector<PenPoint> spans = ReferenceSpanPoints();
     Raster shaded = PaintPoints(spans, pens, width, height).picture;
     PixelPairing spanPairing(spans, shaded);
-    PixelPairing outlinePairing(ReferenceOutlinePoints(), shaded);
+    PixelPairing outlinePairing(ReferenceOutlinePoints(tracedOutline), shaded);
     FrameBuilder frame(width, height);
     frame.Add(spans);
     return {pens, std::move(spans), std::move(shaded), std::move(spanPairing),
