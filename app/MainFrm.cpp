@@ -1,5 +1,7 @@
 #include "app/MainFrm.h"
 
+#include "res/resource.h"
+
 const CRuntimeClass CMainFrame::runtimeClass = RuntimeClass("CMainFrame", &CreateDynamic<CMainFrame>);
 
 const AFX_MSGMAP CMainFrame::messageMap = MessageMap();
@@ -12,6 +14,9 @@ int CMainFrame::OnCreate(CCreateContext* pContext)
 {
     if (CFrameWnd::OnCreate(pContext) == -1)
         return -1;
+    // The study tools' keys work in every window, so that they are the
+    // same for every user; their menu comes only when asked for.
+    AddAccelerators(IDR_STUDY);
     return 0;
 }
 

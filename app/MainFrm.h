@@ -1,5 +1,5 @@
 // The main frame: the menu and the view, and nothing else (no tool bar, no
-// status bar).
+// status bar); besides the keys of its accelerator table, the study tools'.
 #pragma once
 
 #include "framework/DeclaredClass.h"

@@ -76,6 +76,8 @@ bool CTintraxApp::InitInstance()
     if (m_startedFromDesktop)
         EnterDesktopStageFolder();
     StoreStartScene();
+    if (m_studyTools)
+        static_cast<CFrameWnd*>(m_pMainWnd)->InsertMenuPopups(IDR_STUDY, 1);
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return true;

@@ -38,6 +38,11 @@ public:
     void StartFromDesktop() { m_startedFromDesktop = true; }
     bool StartedFromDesktop() const { return m_startedFromDesktop; }
 
+    // Started for the study tools: the menu of stepping through "Sencenje"
+    // goes after "Tintrax". Without it the menu is the program's own; the
+    // keys work either way. Called before InitInstance.
+    void StartWithStudyTools() { m_studyTools = true; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -52,6 +57,7 @@ private:
 
     std::optional<InputRecord> m_startScene;
     bool m_startedFromDesktop = false;
+    bool m_studyTools = false;
 };
 
 // The About box: the icon, the program's name, the course and the author.

@@ -12,6 +12,8 @@
 #include "framework/View.h"
 #include "view/CommandReport.h"
 #include "view/PixelFacts.h"
+#include "view/ShadingSteps.h"
+#include "view/StepFacts.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <optional>
 
 class MagnifiedClient;
+class StepPanel;
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
@@ -65,6 +68,11 @@ public:
     PixelFacts& Inspector() { return m_inspector; }
     MagnifiedClient* Magnifier() { return m_magnifier.get(); }
 
+    // Whether "Sencenje" is being stepped through, and how far; the panel
+    // beside the picture that shows it.
+    const ShadingSteps* Steps() const { return m_steps ? &*m_steps : nullptr; }
+    const StepPanel* Panel() const { return m_stepPanel.get(); }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -79,13 +87,36 @@ protected:
     void OnIzhod();
     void OnVnosPodatkov();
 
+    // Stepping through "Sencenje" (TintraxViewSteps.cpp). "Sencenje po
+    // korakih" does what "Sencenje" does but paints nothing; the others
+    // paint the next row, take the last row away, paint the next pixel,
+    // paint the rest (which ends the stepping) and end it as it stands.
+    void OnSencenjePoKorakih();
+    void OnNaslednjaVrstica();
+    void OnVrsticaNazaj();
+    void OnNaslednjaTocka();
+    void OnDoKonca();
+    void OnUstaviKorake();
+
+    // Printing draws the view on a page, which is no erase of the window.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 
     void Report(const CommandReport& report);
 
-    // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
-    void PlotSpans();
+    // PlotPoint for the span pixels g_spans[range], in order.
+    void PlotSpans(EntryRange range);
+
+    // The steps' part of the view: painting what a step adds, the panel,
+    // and the end of the stepping, which deletes the pens.
+    void PaintStep(EntryRange range);
+    void ShowStepFacts();
+    void EndStepping();
+    // Clears the client area for the stepping itself, which does not end it.
+    void ClearForSteps();
 
     // The colours of the pens as they are now.
     PixelFacts::PenColours PenColours() const;
@@ -94,6 +125,11 @@ private:
     ReportHandler m_reportHandler;
     std::optional<InputRecord> m_dialogStartValues;
     bool m_fullPathsInMessages = false;
+    std::optional<ShadingSteps> m_steps;
+    StepScene m_stepScene;
+    std::unique_ptr<StepPanel> m_stepPanel;
+    bool m_clearingForSteps = false;
+    bool m_printing = false;
     PixelFacts m_inspector;
     std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };
