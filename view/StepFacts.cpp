@@ -66,8 +66,8 @@ std::vector<std::string> StepFactLines(const ShadingSteps& steps, const StepScen
     const std::string progress = "Painted: " + GroupedNumber(current) + " of " + GroupedNumber(steps.EntryCount()) +
         " pixels" + (steps.AtEnd() ? ", all of them" : "");
     if (rowIndex < 0) {
-        lines = {"Row: none painted yet", "First end: F10 paints the first row", "Second end: F11 its first pixel",
-            "Pixel: none", "", progress};
+        lines = {"Row: none painted yet", "First end: -", "Second end: -", "Pixel: none",
+            "F10 paints the next row, F11 the next pixel, F5 the rest", progress};
         return lines;
     }
     const ScanRow& row = steps.Rows()[static_cast<std::size_t>(rowIndex)];

@@ -8,8 +8,11 @@
 
 namespace {
 
-// The gap between the main window and the panel.
+// The gap between the main window and the panel, and the panel's width: a
+// main window of the default size leaves that much room beside it on a
+// screen 1280 pixels wide. Longer lines wrap.
 constexpr int kGap = 4;
+constexpr int kPanelWidth = 460;
 
 }  // namespace
 
@@ -31,13 +34,14 @@ void StepPanel::Show(const std::vector<std::string>& lines)
         m_window->setAttribute(Qt::WA_ShowWithoutActivating);
         m_window->setWindowTitle(QStringLiteral("Po korakih"));
         m_window->setAccessibleName(QStringLiteral("Po korakih"));
-        auto* layout = new QVBoxLayout(m_window);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
+        m_window->setFixedWidth(kPanelWidth);
+        new QVBoxLayout(m_window);
         m_labels.clear();
     }
     while (m_labels.size() < lines.size()) {
         auto* label = new QLabel(m_window);
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
         m_window->layout()->addWidget(label);
         m_labels.push_back(label);
     }
@@ -78,13 +82,19 @@ void StepPanel::PlaceBesideFrame()
     const QRect frame = m_frameWindow->frameGeometry();
     QPoint corner(frame.right() + 1 + kGap, frame.top());
     if (const QScreen* screen = m_frameWindow->screen()) {
-        // Without room on the right the panel goes on the left, and without
-        // room there either against the screen's right edge.
+        // Without room on the right the panel goes on the left, then below
+        // the window, and without room there either against the screen's
+        // right edge.
         const QRect room = screen->availableGeometry();
         const int width = m_window->width();
-        if (corner.x() + width > room.right() + 1)
-            corner.setX(frame.left() - kGap - width >= room.left() ? frame.left() - kGap - width
-                                                                  : room.right() + 1 - width);
+        if (corner.x() + width > room.right() + 1) {
+            if (frame.left() - kGap - width >= room.left())
+                corner.setX(frame.left() - kGap - width);
+            else if (frame.bottom() + kGap + m_window->height() <= room.bottom())
+                corner = QPoint(frame.left(), frame.bottom() + 1 + kGap);
+            else
+                corner.setX(room.right() + 1 - width);
+        }
     }
     if (m_window->pos() != corner)
         m_window->move(corner);

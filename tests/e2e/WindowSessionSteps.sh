@@ -124,12 +124,12 @@ stop_program() {
 trap stop_program EXIT
 
 # Starts the program as a user starts it, in $scratch/session with settings
-# of its own, and waits for its main window. Sets `pid`, `main` and
-# `menu_height`.
+# of its own and the given arguments, and waits for its main window. Sets
+# `pid`, `main` and `menu_height`.
 start_program() {
     say "starting the program"
     mkdir -p "$scratch/session" "$scratch/config"
-    (cd "$scratch/session" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program") \
+    (cd "$scratch/session" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program" "$@") \
         >"$scratch/program.log" 2>&1 &
     pid=$!
     main=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Untitled - Tintrax$' | head -n 1) ||
