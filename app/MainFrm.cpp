@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "res/resource.h"
+#include "view/TintraxView.h"
 
 const CRuntimeClass CMainFrame::runtimeClass = RuntimeClass("CMainFrame", &CreateDynamic<CMainFrame>);
 
@@ -23,4 +24,17 @@ int CMainFrame::OnCreate(CCreateContext* pContext)
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     return CFrameWnd::PreCreateWindow(cs);
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    CFrameWnd::OnUpdateFrameTitle();
+    const auto* view = dynamic_cast<const CTintraxView*>(GetActiveView());
+    const StudentFolder* student = view != nullptr ? view->Student() : nullptr;
+    if (student == nullptr)
+        return;
+    QString caption = GetWindowText() + QStringLiteral(" - student ") + QString::fromStdString(student->Folder());
+    if (student->Compared())
+        caption += QStringLiteral(": ") + QString::fromStdString(student->Verdict());
+    SetWindowText(caption);
 }

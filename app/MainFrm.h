@@ -12,6 +12,10 @@ public:
 
     static const CRuntimeClass runtimeClass;
 
+    // The caption, and after it the student's folder the view compares
+    // with and its verdict, when one is open.
+    void OnUpdateFrameTitle() override;
+
     static const AFX_MSGMAP messageMap;
 
 protected:

@@ -47,6 +47,8 @@ const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_NASLEDNJA_TOCKA, Handler(&CTintraxView::OnNaslednjaTocka)},
     {ID_DO_KONCA, Handler(&CTintraxView::OnDoKonca)},
     {ID_USTAVI_KORAKE, Handler(&CTintraxView::OnUstaviKorake)},
+    {ID_DO_PRVE_RAZLIKE, Handler(&CTintraxView::OnDoPrveRazlike)},
+    {ID_MAPA_STUDENTA, Handler(&CTintraxView::OnMapaStudenta)},
 };
 
 const AFX_MSGMAP CTintraxView::messageMap = MessageMap(messageEntries);
@@ -153,6 +155,10 @@ void CTintraxView::OnSencenje()
         m_inspector.NoteSpans(PenColours());
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         PlotSpans({1, g_spanCount});
+        if (m_student.has_value()) {
+            CompareStudent();
+            ShowDifferencePicture();
+        }
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
     }

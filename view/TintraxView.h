@@ -14,6 +14,7 @@
 #include "view/PixelFacts.h"
 #include "view/ShadingSteps.h"
 #include "view/StepFacts.h"
+#include "view/StudentFolder.h"
 
 #include <array>
 #include <cstdint>
@@ -73,6 +74,12 @@ public:
     const ShadingSteps* Steps() const { return m_steps ? &*m_steps : nullptr; }
     const StepPanel* Panel() const { return m_stepPanel.get(); }
 
+    // A student's folder, compared at every "Sencenje" (and every stepping
+    // through it): the client area then shows the difference picture, the
+    // tooltip and the panel the student's values beside the reference's.
+    void OpenStudentFolder(const std::string& folder);
+    const StudentFolder* Student() const { return m_student ? &*m_student : nullptr; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -97,6 +104,11 @@ protected:
     void OnNaslednjaTocka();
     void OnDoKonca();
     void OnUstaviKorake();
+    // While stepping with a student's folder: paints up to the first pixel
+    // where the student's file differs from the reference.
+    void OnDoPrveRazlike();
+    // "Mapa studenta...": asks for a student's folder.
+    void OnMapaStudenta();
 
     // Printing draws the view on a page, which is no erase of the window.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -118,6 +130,12 @@ private:
     // Clears the client area for the stepping itself, which does not end it.
     void ClearForSteps();
 
+    // Compares the student's folder for the client area as it is now, and
+    // names it and its verdict in the caption.
+    void CompareStudent();
+    // The difference picture over the whole client area.
+    void ShowDifferencePicture();
+
     // The colours of the pens as they are now.
     PixelFacts::PenColours PenColours() const;
 
@@ -130,6 +148,7 @@ private:
     std::unique_ptr<StepPanel> m_stepPanel;
     bool m_clearingForSteps = false;
     bool m_printing = false;
+    std::optional<StudentFolder> m_student;
     PixelFacts m_inspector;
     std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };

@@ -23,6 +23,10 @@ void CTintraxView::OnSencenjePoKorakih()
         Report(report);
         return;
     }
+    // The comparison runs the stages again for the same scene, which leaves
+    // the same tables.
+    if (m_student.has_value())
+        CompareStudent();
     m_inspector.NoteSpans(PenColours());
     ClearForSteps();
     m_steps = ShadingSteps::OfOrderedOutline(g_outline, g_outlineCount, g_spanCount);
@@ -62,6 +66,10 @@ void CTintraxView::OnDoKonca()
         return;
     PlotSpans(m_steps->Rest());
     AfxDump().Flush();
+    // With a student's folder the whole picture is the difference picture,
+    // as after "Sencenje".
+    if (m_student.has_value())
+        ShowDifferencePicture();
     if (m_magnifier != nullptr)
         m_magnifier->PictureChanged();
     EndStepping();
@@ -108,7 +116,17 @@ void CTintraxView::ShowStepFacts()
         CFrameWnd* frame = GetParentFrame();
         m_stepPanel = std::make_unique<StepPanel>(frame != nullptr ? frame->GetSafeHwnd() : nullptr);
     }
-    m_stepPanel->Show(StepFactLines(*m_steps, m_stepScene, g_outline, g_spans));
+    std::vector<std::string> lines = StepFactLines(*m_steps, m_stepScene, g_outline, g_spans);
+    if (m_student.has_value() && m_student->Compared()) {
+        const std::int32_t current = m_steps->Painted();
+        if (current >= 1) {
+            const ScanPoint& span = g_spans[static_cast<std::size_t>(current)];
+            lines.push_back(m_student->StepLine(span.x, span.y));
+        } else {
+            lines.push_back("Student: " + m_student->Folder() + ", " + m_student->Verdict() + "; F8 goes to the first difference");
+        }
+    }
+    m_stepPanel->Show(lines);
 }
 
 void CTintraxView::EndStepping()
@@ -128,4 +146,25 @@ void CTintraxView::ClearForSteps()
     m_clearingForSteps = false;
     if (m_magnifier != nullptr)
         m_magnifier->PictureChanged();
+}
+
+void CTintraxView::OnDoPrveRazlike()
+{
+    if (!m_steps.has_value() || !m_student.has_value() || !m_student->Compared())
+        return;
+    // The first entry still to paint whose pixel the student's file does
+    // not paint in the reference's pen; the rest when there is none.
+    std::int32_t entry = m_steps->Painted() + 1;
+    for (; entry <= m_steps->EntryCount(); ++entry) {
+        const ScanPoint& span = g_spans[static_cast<std::size_t>(entry)];
+        const StudentFolder::Fate fate = m_student->FateAtTablePoint(span.x, span.y);
+        if (fate == StudentFolder::Fate::WrongPen || fate == StudentFolder::Fate::Missing)
+            break;
+    }
+    const EntryRange range = m_steps->Through(entry);
+    PlotSpans(range);
+    AfxDump().Flush();
+    if (m_magnifier != nullptr)
+        m_magnifier->PictureChanged();
+    ShowStepFacts();
 }
