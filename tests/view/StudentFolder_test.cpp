@@ -103,7 +103,8 @@ protected:
         const ProgramRun run = RunProgram({"--compare", "naloga", "--diff-png", "diff.png", "--size",
                                               QString::number(kWidth) + "x" + QString::number(kHeight)},
             fs::current_path());
-        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        // 4: a stage file differs.
+        EXPECT_EQ(run.status, 4) << run.err.toStdString();
         const std::string bytes = ReadFileText("diff.png");
         return DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
