@@ -35,14 +35,18 @@ void StepPanel::Show(const std::vector<std::string>& lines)
         m_window->setWindowTitle(QStringLiteral("Po korakih"));
         m_window->setAccessibleName(QStringLiteral("Po korakih"));
         m_window->setFixedWidth(kPanelWidth);
-        new QVBoxLayout(m_window);
+        // The lines stand at the top, evenly spaced, whatever height the
+        // wrapped ones give the panel.
+        auto* layout = new QVBoxLayout(m_window);
+        layout->addStretch();
         m_labels.clear();
     }
     while (m_labels.size() < lines.size()) {
         auto* label = new QLabel(m_window);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        m_window->layout()->addWidget(label);
+        auto* layout = static_cast<QVBoxLayout*>(m_window->layout());
+        layout->insertWidget(layout->count() - 1, label);
         m_labels.push_back(label);
     }
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
