@@ -1,6 +1,7 @@
 // The study tools in the program's own window: the keys of table 129, which
 // every window has and which leave table 128 alone, and the menu "Koraki",
-// which comes after "Tintrax" only when the window is started for it.
+// which comes after "Tintrax" only when the window is started for it, and
+// a student's folder named in the caption.
 #include "framework/AcceleratorKeys.h"
 #include "framework/AcceleratorResource.h"
 #include "framework/FrameWnd.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -123,6 +125,34 @@ TEST_F(StudyTools, AskedForTheMenuKorakiComesAfterTintraxWithEveryCommandAndItsK
     EXPECT_EQ(CountNonWhitePixels(Picture()), 0);
     koraki->actions().value(1)->trigger();
     EXPECT_EQ(CountNonWhitePixels(Picture()), 3);
+}
+
+TEST_F(StudyTools, AStudentsFolderIsNamedInTheCaptionWithItsVerdictAfterSencenje)
+{
+    // A folder handed in with nothing but the three outline files: its
+    // koncni.out is missing, so it differs.
+    App().StartWithStudentFolder("naloga");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MenuTexts(Frame()).value(5), "Koraki:");
+    EXPECT_EQ(Caption(), "Untitled - Tintrax - student naloga");
+    StoreBuiltInInput();
+    Frame().OnCommand(ID_PRIKAZI_TRIKOTNIK);
+    std::filesystem::create_directory("naloga");
+    for (const char* name : {"Tintrax.out", "int1.out", "test.out"})
+        std::filesystem::copy_file(name, std::filesystem::path("naloga") / name);
+    Frame().OnCommand(ID_SENCENJE);
+    EXPECT_EQ(Caption(), "Untitled - Tintrax - student naloga: differs");
+    // Every pixel of the reference is missing from the student's picture.
+    const QImage picture = Picture().convertToFormat(QImage::Format_RGB32);
+    const QRgb missing = qRgb(204, 121, 167);
+    int missingPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            missingPixels += picture.pixel(x, y) == missing ? 1 : 0;
+    EXPECT_EQ(missingPixels, 22'499);
+    // A new document keeps the folder in the caption.
+    PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Caption(), "Untitled - Tintrax - student naloga: differs");
 }
 
 }  // namespace
