@@ -6,7 +6,11 @@
 # and F5, each checked pixel for pixel against `tintrax --render`'s picture
 # cut down to the rows and pixels painted so far; the panel's text is read
 # over the accessibility bus (tests/e2e/PanelTexts.py), and the stage files
-# are compared byte for byte with the render mode's.
+# are compared byte for byte with the render mode's. Then a teacher's look
+# at a student's folder whose span loop stops one pixel early on each row,
+# with --student: after "Sencenje" the window shows what `tintrax --compare
+# --diff-png` paints, the tooltip over a missing pixel says so, and F8 while
+# stepping stops at the first missing pixel.
 #
 # Usage: StudySession.sh PROGRAM SCRATCH_DIRECTORY
 # Every wait is bounded; the program, the session bus and its accessibility
@@ -112,3 +116,73 @@ mkdir -m 0700 "$scratch/session"
     --colour 100,60,10 >/dev/null)
 render_expected --png shaded.png --scene "$scratch/taller.scene"
 walk_through --scene "$scratch/taller.scene"
+
+# The student's folder: the reference's outline files, and a koncni.out
+# whose rows each lack their last pixel between the ends (a row's lines are
+# its two ends, then the pixels between them from left to right), numbered
+# on as the student's program numbers them.
+make_early_folder() {
+    local folder=$1 spans="$scratch/expected/koncni.out"
+    mkdir -p "$folder"
+    cp "$scratch/expected/Tintrax.out" "$scratch/expected/int1.out" "$scratch/expected/test.out" "$folder/"
+    awk 'NR == FNR { size[$3]++; next }
+        { seen[$3]++ }
+        seen[$3] == size[$3] && size[$3] >= 3 { next }
+        { printf " \t %i \t %i \t  %i \t %s   \n", ++n, $2, $3, $4 }' "$spans" "$spans" >"$folder/koncni.out"
+    # The first line left out: the first missing pixel.
+    awk 'NR == FNR { size[$3]++; next } { seen[$3]++ } seen[$3] == size[$3] && size[$3] >= 3 { print $1, $2, $3; exit }' \
+        "$spans" "$spans"
+}
+
+# The text of the visible tooltip: the name of the program's window whose
+# name starts with "Pixel (".
+tooltip_text() {
+    local window name
+    for window in $(visible_windows); do
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
+        if [[ $name == "Pixel ("* ]]; then
+            printf '%s\n' "$name"
+            return 0
+        fi
+    done
+    return 1
+}
+
+tooltip_names() { tooltip_text | head -n 1 | grep -qxF "Pixel ($1, $2)"; }
+
+say "a student's folder that stops one pixel early on each row"
+rm -rf "$scratch/session"
+mkdir -m 0700 "$scratch/session"
+render_expected --png shaded.png
+read -r missing_entry missing_x missing_y < <(make_early_folder "$scratch/naloga")
+(cd "$scratch" && timeout 60 "$program" --compare naloga --diff-png diff.png \
+    --size "${client_width}x${client_height}" >/dev/null) || [ $? = 4 ] || fail "--compare did not run"
+window_name="^Untitled - Tintrax - student " start_program --student "$scratch/naloga" --scene "$scratch/built-in.scene"
+choose_menu_item 2
+choose_menu_item 3
+wait_until "Sencenje to show the difference picture" client_area_shows "$scratch/diff.png"
+xdotool getwindowname "$main" | grep -qx "Untitled - Tintrax - student .*naloga: differs" ||
+    fail "the caption is $(xdotool getwindowname "$main")"
+
+say "the tooltip over the first missing pixel"
+pixel_x=$((missing_x + 1)) pixel_y=$((missing_y + 1))
+xdotool mousemove --window "$main" $((pixel_x + 3)) $((menu_height + pixel_y + 3))
+xdotool mousemove --window "$main" "$pixel_x" $((menu_height + pixel_y))
+wait_until "the tooltip of pixel ($pixel_x, $pixel_y)" tooltip_names "$pixel_x" "$pixel_y"
+shown=$(tooltip_text)
+grep -q "^koncni.out line $missing_entry: x $missing_x, y $missing_y," <<<"$shown" ||
+    fail "the tooltip names no reference line: $shown"
+grep -qxF "Student's koncni.out: no line for this pixel" <<<"$shown" || fail "the tooltip names a student's line: $shown"
+grep -q "^missing (" <<<"$shown" || fail "the tooltip does not say missing: $shown"
+say "it says: ${shown//$'\n'/ | }"
+xdotool mousemove 1200 1000
+
+say "F8 while stepping"
+press F9
+wait_until "F9 to clear the window" client_area_shows "$scratch/expected/blank.png"
+press F8
+wait_until "F8 to stop at the first missing pixel" panel_says "Pixel: koncni.out line $missing_entry: x $missing_x, y $missing_y,"
+panel_says "Student: no line for this pixel: missing" || fail "the panel does not say missing: $(/usr/bin/python3 "$panel_texts")"
+press F5
+wait_until "F5 to show the difference picture" client_area_shows "$scratch/diff.png"
+finish_session
