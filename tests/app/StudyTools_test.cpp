@@ -155,4 +155,24 @@ TEST_F(StudyTools, AStudentsFolderIsNamedInTheCaptionWithItsVerdictAfterSencenje
     EXPECT_EQ(Caption(), "Untitled - Tintrax - student naloga: differs");
 }
 
+TEST_F(StudyTools, MapaStudentaAsksForTheFolderAndCancellingKeepsTheOneOpen)
+{
+    App().StartWithStudyTools();
+    ASSERT_TRUE(Start());
+    std::filesystem::create_directories("razred/naloga");
+    const QString folder = QString::fromStdString((std::filesystem::current_path() / "razred" / "naloga").string());
+    FileDialogSeen seen;
+    AnswerNextFileDialog(folder, &seen);
+    ASSERT_TRUE(Frame().OnCommand(ID_MAPA_STUDENTA));
+    EXPECT_EQ(seen.title, "Mapa studenta");
+    ASSERT_NE(View().Student(), nullptr);
+    EXPECT_EQ(View().Student()->Folder(), folder.toStdString());
+    EXPECT_EQ(Caption(), "Untitled - Tintrax - student " + folder);
+
+    AnswerNextFileDialog("");
+    Frame().OnCommand(ID_MAPA_STUDENTA);
+    EXPECT_EQ(View().Student()->Folder(), folder.toStdString());
+    EXPECT_TRUE(m_driver.Messages().empty());
+}
+
 }  // namespace
