@@ -3,6 +3,8 @@
 #include "core/stages/PenRamp.h"
 #include "core/text/PlainNumberText.h"
 
+using namespace core;
+
 
 namespace {
 

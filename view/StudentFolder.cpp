@@ -1,12 +1,16 @@
 #include "view/StudentFolder.h"
 
-#include "core/comparison/ClassRun.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/PenRamp.h"
 #include "core/text/PlainNumberText.h"
-#include "pictures/CoursePictures.h"
+#include "grading/ClassRun.h"
+#include "pictures/SubmissionPictures.h"
 
 #include <unordered_map>
+
+using namespace core;
+using namespace grading;
+using namespace pictures;
 
 // What one comparison of the folder left: its grade, the difference
 // picture, and the student's points by the client pixel they paint.

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
