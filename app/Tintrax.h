@@ -50,6 +50,8 @@ public:
         m_studyTools = true;
         m_studentFolder = std::move(folder);
     }
+    bool StartsWithStudyTools() const { return m_studyTools; }
+    const std::optional<std::string>& StartingStudentFolder() const { return m_studentFolder; }
 
     static const AFX_MSGMAP messageMap;
 
