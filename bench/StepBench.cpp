@@ -93,15 +93,17 @@ void BM_StepBackRow(benchmark::State& state)
     for (std::size_t i = 0; i < rows; ++i)
         window->Frame().OnCommand(ID_NASLEDNJA_VRSTICA);
     QApplication::processEvents();
+    std::int32_t repainted = 0;
     for (auto _ : state) {
         window->Frame().OnCommand(ID_VRSTICA_NAZAJ);
         QApplication::processEvents();
         state.PauseTiming();
+        repainted = window->View().Steps()->Painted();
         window->Frame().OnCommand(ID_NASLEDNJA_VRSTICA);
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["pixels_left"] = window->View().Steps()->EntryCount() - 1919;
+    state.counters["pixels_repainted"] = repainted;
     window->Frame().OnCommand(ID_USTAVI_KORAKE);
 }
 
