@@ -6,6 +6,7 @@
 #include "grading/ClassRun.h"
 #include "pictures/SubmissionPictures.h"
 
+#include <array>
 #include <unordered_map>
 
 using namespace core;
@@ -29,6 +30,37 @@ std::int64_t PixelKey(std::int64_t x, std::int64_t y, int width)
     return y * width + x;
 }
 
+// The tables the stages write, kept while the comparison runs them again
+// and put back when it is done.
+class KeptSceneTables {
+public:
+    KeptSceneTables()
+        : m_intensity(g_intensity)
+        , m_outline(g_outline)
+        , m_outlineCount(g_outlineCount)
+        , m_spans(g_spans)
+        , m_spanCount(g_spanCount)
+    {
+    }
+    ~KeptSceneTables()
+    {
+        g_intensity = m_intensity;
+        g_outline = std::move(m_outline);
+        g_outlineCount = m_outlineCount;
+        g_spans = std::move(m_spans);
+        g_spanCount = m_spanCount;
+    }
+    KeptSceneTables(const KeptSceneTables&) = delete;
+    KeptSceneTables& operator=(const KeptSceneTables&) = delete;
+
+private:
+    std::array<double, 4> m_intensity;
+    std::vector<ScanPoint> m_outline;
+    std::int32_t m_outlineCount;
+    std::vector<ScanPoint> m_spans;
+    std::int32_t m_spanCount;
+};
+
 }  // namespace
 
 StudentFolder::StudentFolder(std::string folder)
@@ -42,6 +74,7 @@ StudentFolder& StudentFolder::operator=(StudentFolder&&) noexcept = default;
 
 void StudentFolder::Compare(const InputRecord& scene, int width, int height)
 {
+    const KeptSceneTables kept;
     auto comparison = std::make_unique<StudentComparison>();
     ClassGrade graded = GradeClass({m_folder}, GradingSetting{});
     comparison->grade = std::move(graded.folders.front());

@@ -31,8 +31,9 @@ public:
 
     // Reads and compares the folder afresh against the scene in g_vertex and
     // g_light, with the pens of `scene`'s colour, for a client area of
-    // `width` by `height` pixels. Leaves the scene tables as the two drawing
-    // commands leave them for that scene.
+    // `width` by `height` pixels. The comparison runs the stages again; the
+    // scene tables are then put back as the window's own commands left
+    // them, which new values not yet shown may have made differ.
     void Compare(const InputRecord& scene, int width, int height);
     bool Compared() const { return m_comparison != nullptr; }
 

@@ -23,8 +23,7 @@ void CTintraxView::OnSencenjePoKorakih()
         Report(report);
         return;
     }
-    // The comparison runs the stages again for the same scene, which leaves
-    // the same tables.
+    // The comparison puts the tables back as "Sencenje" left them.
     if (m_student.has_value())
         CompareStudent();
     m_inspector.NoteSpans(PenColours());

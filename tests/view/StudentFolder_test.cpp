@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -178,6 +179,30 @@ TEST_F(StudentInWindow, F8WhileSteppingStopsAtTheFirstMissingPixelThenTheNext)
     const QImage stepped = m_window.Picture().copy();
     m_window.Send(ID_SENCENJE);
     EXPECT_EQ(m_window.Picture(), stepped);
+}
+
+TEST_F(StudentInWindow, TheComparisonLeavesTheWindowsOwnTablesWhenNewValuesWereNotShown)
+{
+    MakeStudentFolder(kLayouts[0]);
+    // Vertex 1 higher up, confirmed but not shown: "Sencenje" shades the
+    // old outline with the new vertex rows, while the comparison traces the
+    // new triangle.
+    InputRecord values = kBuiltInInput;
+    values.y1 = 50;
+    StoreInput(values);
+    ASSERT_TRUE(m_window.Send(ID_SENCENJE));
+    const std::string spanFile = ReadFileText("koncni.out");
+    const std::vector<ScanPoint> outline(g_outline.begin(), g_outline.begin() + g_outlineCount);
+
+    m_window.View().OpenStudentFolder("naloga");
+    ASSERT_TRUE(m_window.Send(ID_SENCENJE));
+    EXPECT_EQ(ReadFileText("koncni.out"), spanFile);
+    ASSERT_EQ(g_outlineCount, static_cast<std::int32_t>(outline.size()));
+    EXPECT_TRUE(std::equal(outline.begin(), outline.end(), g_outline.begin(),
+        [](const ScanPoint& a, const ScanPoint& b) { return a.x == b.x && a.y == b.y && a.edge == b.edge; }));
+    ASSERT_TRUE(m_window.Send(ID_SENCENJE_PO_KORAKIH));
+    EXPECT_EQ(ReadFileText("koncni.out"), spanFile);
+    EXPECT_EQ(m_window.View().Steps()->EntryCount(), static_cast<std::int32_t>(ReadSpanFile("koncni.out").size()));
 }
 
 }  // namespace
