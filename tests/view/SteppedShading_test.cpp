@@ -10,6 +10,7 @@
 
 #include "core/text/PlainNumberText.h"
 #include "res/resource.h"
+#include "view/MagnifiedClient.h"
 #include "view/StepPanel.h"
 
 #include <QApplication>
@@ -206,6 +207,25 @@ TEST_F(SteppedShading, StoppingLeavesThePictureAndAnEraseOrADrawingCommandEndsTh
         m_window.Send(ID_DO_KONCA);
         EXPECT_EQ(m_window.Picture(), before);
     }
+}
+
+TEST_F(SteppedShading, TheZoomAndTheInspectorWorkWhileSteppingAndEndNothing)
+{
+    ShadeAtOnce(kBuiltInInput);
+    m_window.Send(ID_SENCENJE_PO_KORAKIH);
+    m_window.Send(ID_NASLEDNJA_VRSTICA);
+    MagnifiedClient* magnifier = m_window.View().Magnifier();
+    ASSERT_NE(magnifier, nullptr);
+    magnifier->ZoomAbout(8, {300, 102});
+    m_window.Send(ID_NASLEDNJA_VRSTICA);
+    magnifier->ZoomAbout(1, {300, 102});
+    ASSERT_NE(m_window.View().Steps(), nullptr);
+    EXPECT_EQ(m_window.Picture(), OnlyThesePixels(m_shaded, FirstRowsAndPixels(m_lines, 2, 0)));
+    // The inspector names the span line of a pixel, painted or not yet.
+    const std::vector<std::string> facts = m_window.View().Inspector().Facts(300, 102);
+    EXPECT_NE(std::find_if(facts.begin(), facts.end(),
+                  [](const std::string& fact) { return fact.rfind("koncni.out line 1: x 299, y 101", 0) == 0; }),
+        facts.end());
 }
 
 TEST_F(SteppedShading, SencenjeWhileSteppingPaintsItsWholePicture)
