@@ -21,10 +21,13 @@ inline constexpr std::string_view kCompareOption = "--compare";
 inline constexpr std::string_view kWriteSceneOption = "--write-scene";
 inline constexpr std::string_view kDrawOption = "--draw";
 
-// The scene file, which the window and every mode take, and the window's
-// start from the desktop (launch/DesktopStart.h).
+// The scene file, which the window and every mode take, the window's
+// start from the desktop (launch/DesktopStart.h) and its study tools, with
+// a student's folder or without (launch/StudyStart.h).
 inline constexpr std::string_view kSceneOption = "--scene";
 inline constexpr std::string_view kDesktopOption = "--desktop";
+inline constexpr std::string_view kStudyOption = "--study";
+inline constexpr std::string_view kStudentOption = "--student";
 
 // The scene's own options, which every mode takes besides its own.
 inline constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", kSceneOption};

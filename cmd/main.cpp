@@ -10,6 +10,7 @@
 #include "core/text/Tell.h"
 #include "launch/DesktopStart.h"
 #include "launch/DisplayCheck.h"
+#include "launch/StudyStart.h"
 #include "launch/WindowScene.h"
 #include "modes/CourseMode.h"
 #include "modes/RenderMode.h"
@@ -39,6 +40,8 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
     if (const auto refusal = WindowOptionRefusal(arguments))
         return RefuseCommandLine(*refusal);
     TakeDesktopStart(theApp, argc, argv);
+    if (const auto study = TakeStudyStart(theApp, argc, argv); study.Failed())
+        return study.Why();
     if (const auto scene = TakeWindowScene(theApp, argc, argv); scene.Failed())
         return scene.Why();
     if (const auto missing = MissingDisplay(arguments)) {

@@ -64,7 +64,9 @@ TEST(ModeTable, EveryRowsOptionIsReadAndEveryOptionHasAMode)
             EXPECT_NE(std::find(known.begin(), known.end(), option), known.end()) << row.selector << " " << option;
     }
     for (const std::string_view option : known) {
-        if (option == "--help" || option == "--version" || option == kDesktopOption)
+        // The window's own take no mode.
+        if (option == "--help" || option == "--version" || option == kDesktopOption || option == kStudyOption
+            || option == kStudentOption)
             continue;
         EXPECT_FALSE(ModesTaking(option).empty()) << option;
     }
