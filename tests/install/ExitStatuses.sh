@@ -23,7 +23,7 @@ normalised() {
 help_statuses() { sed -n '/^Exit status:$/,/^$/p' | sed -e '1d' -e '/^$/d' | normalised '^  [0-9]  '; }
 window=$("$program" --help | help_statuses)
 modes=$("$program" --render --help | help_statuses)
-manual_page=$(mandoc -T ascii "$manual" | col -b | sed -n '/^EXIT STATUS$/,/^[A-Z]/p' | sed -e '1d' -e '$d' -e '/^$/d' |
+manual_page=$(mandoc -T ascii "$manual" | sed 's/.\x08//g' | sed -n '/^EXIT STATUS$/,/^[A-Z]/p' | sed -e '1d' -e '$d' -e '/^$/d' |
     normalised '^ +[0-9] ')
 readme_table=$(sed -n '/^## Exit statuses$/,/^## /p' "$readme" | grep -E '^\| [0-9] \|' |
     sed -e 's/`//g' -e 's/^| \([0-9]\) | \(.*\) |$/\1 \2/' | normalised '^[0-9] ')
