@@ -28,6 +28,7 @@ set(tintrax_core_sources
     comparison/ClassGrade.cpp
     comparison/ClassRun.cpp
     comparison/ComparisonReport.cpp
+    comparison/Diagnosis.cpp
     comparison/FormatDifference.cpp
     comparison/FoundFileReader.cpp
     comparison/Gradebook.cpp

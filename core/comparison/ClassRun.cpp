@@ -6,6 +6,7 @@
 #include "core/text/PlainNumberText.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -27,6 +28,24 @@ void NoteLinks(FolderGrade& folder)
         if (file.outcome == FileComparison::Outcome::SymbolicLink)
             folder.accidents.push_back(
                 {SubmissionAccident::SymbolicLink, file.foundAs.empty() ? file.fileName : file.foundAs});
+}
+
+// The folder's own name: "class/alice/" is "alice", "." the current
+// folder's name.
+std::string StudentName(const std::string& folder)
+{
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    std::filesystem::path path(name);
+    std::string last = path.filename().string();
+    if (last.empty() || last == "." || last == "..") {
+        std::error_code error;
+        const std::filesystem::path whole = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+        if (!error && !whole.filename().empty())
+            last = whole.filename().string();
+    }
+    return last.empty() ? name : last;
 }
 
 std::string AccidentSentence(const AccidentNote& accident)
@@ -81,6 +100,8 @@ void WriteClassTable(std::ostream& out, const ClassGrade& grade)
                 out << "; " << file.fileName << " " << FileVerdictWord(file);
         for (const std::string_view word : AccidentWords(folder))
             out << "; " << word;
+        for (const std::string_view word : FolderDiagnosisWords(folder))
+            out << "; " << word;
         out << "\n";
     }
 }
@@ -102,6 +123,7 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
     for (std::size_t i = 0; i < folders.size(); ++i) {
         FolderGrade folder;
         folder.folder = folders[i];
+        folder.student = StudentName(folders[i]);
         folder.accidents = std::move(submissions[i].accidents);
         folder.comparison = std::move(results[i]);
         NoteLinks(folder);
@@ -126,16 +148,22 @@ void WriteClassReport(std::ostream& out, const ClassGrade& grade)
             continue;
         }
         WriteFileParagraphs(out, folder.comparison);
+        for (const DiagnosisNote& note : folder.diagnoses)
+            out << "  " << note.sentence << " [" << DiagnosisWord(note.kind) << "]\n";
         if (several)
             out << ComparisonSummary(folder.comparison) << "\n";
     }
     if (!several) {
+        for (const std::string& warning : grade.warnings)
+            out << "Warning: " << warning << "\n";
         if (!grade.folders.empty() && grade.folders[0].verdict != FolderVerdict::NoFolder)
             out << ComparisonSummary(grade.folders[0].comparison) << "\n";
         return;
     }
     out << "\n";
     WriteClassTable(out, grade);
+    for (const std::string& warning : grade.warnings)
+        out << "Warning: " << warning << "\n";
     out << FolderSummary(grade) << "\n";
 }
 

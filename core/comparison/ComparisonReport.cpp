@@ -88,6 +88,14 @@ std::string Differences(const FileComparison& file)
     return parts;
 }
 
+// Each diagnosis as its sentence, with its gradebook word, so that a
+// teacher who reads the report finds the same words in the gradebook.
+void WriteDiagnoses(std::ostream& out, const FileComparison& file)
+{
+    for (const DiagnosisNote& note : file.diagnoses)
+        out << "  " << note.sentence << " [" << DiagnosisWord(note.kind) << "]\n";
+}
+
 void WriteReadBound(std::ostream& out, const FileComparison& file)
 {
     if (file.readInFull)
@@ -159,6 +167,7 @@ void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, co
     WriteReadBound(out, file);
     if (!file.wholeFile.empty())
         out << "  all in all: " << file.wholeFile << "\n";
+    WriteDiagnoses(out, file);
 }
 
 std::string Heading(const FileComparison& file)

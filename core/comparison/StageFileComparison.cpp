@@ -431,6 +431,7 @@ void StageFileComparison::NoteMissingAtEnd(std::string_view expected)
     ++m_expectedDone;
     if (m_result.missingLines++ == 0) {
         m_result.firstMissingMeaning = m_lines.meaning(m_expectedDone);
+        m_result.firstMissingLine = Kept(expected);
         NoteFirstDifference(m_foundDone + 1);
     }
     if (m_fingerprint)

@@ -5,6 +5,7 @@
 // the comparison looks for an inserted or a dropped line.
 #pragma once
 
+#include "core/comparison/Diagnosis.h"
 #include "core/comparison/LineDifference.h"
 
 #include <array>
@@ -80,6 +81,7 @@ struct FileComparison {
     std::int64_t firstExtraLength = 0;
     std::int64_t missingLines = 0;      // expected lines after the found end
     std::string firstMissingMeaning;
+    std::string firstMissingLine;       // the reference's text of it, at most kShownLineLength bytes
     bool lastLineUnended = false;       // the found file's last line has no line end
     std::int64_t firstDifferentLine = 0;  // in the student's file, the first line that is not as expected; 0 if none
     // Each kind of format difference once, as a sentence: "every line lacks
@@ -88,6 +90,8 @@ struct FileComparison {
     // What is wrong with the file as a whole, when one thing explains it:
     // "the same pixels in another order", "x and y swapped in every line".
     std::string wholeFile;
+    // What the mistake is, where one thing explains the differences.
+    std::vector<DiagnosisNote> diagnoses;
     std::int64_t bytesRead = 0;  // how much of the student's file was read
     std::int64_t fileSize = 0;   // its size as the system tells it
     bool readInFull = true;      // false: reading stopped once the file was clearly past the reference

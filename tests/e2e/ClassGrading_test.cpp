@@ -185,9 +185,13 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
 
     const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
     ASSERT_EQ(csv.size(), names.size() + 1);
-    ASSERT_EQ(csv[0].size(), 3u + 4 * 5);
+    // Three columns of the folder, five for each file, then the student,
+    // the score, the scene, the diagnoses and each file's format-only lines.
+    ASSERT_EQ(csv[0].size(), 3u + 4 * 5 + 4 + 4);
     EXPECT_EQ(csv[0][3], "Tintrax.out verdict");
     EXPECT_EQ(csv[0][22], "koncni.out first line");
+    EXPECT_EQ(std::vector<std::string>(csv[0].begin() + 23, csv[0].begin() + 28),
+        (std::vector<std::string>{"student", "score", "scene", "diagnoses", "Tintrax.out format-only"}));
     for (std::size_t row = 1; row < csv.size(); ++row) {
         const std::string& name = names[row - 1];
         EXPECT_EQ(csv[row][0], "class/" + name);
@@ -201,7 +205,7 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
         }
     }
     // inserted: koncni.out, 0 differing, 0 missing, 1 extra, first at line 1.
-    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].end()),
+    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].begin() + 23),
         (std::vector<std::string>{"differs", "0", "0", "1", "1"}));
     // dropped: Tintrax.out, 1 missing, first at line 40.
     EXPECT_EQ(std::vector<std::string>(csv[9].begin() + 3, csv[9].begin() + 8),
