@@ -35,6 +35,7 @@ set(tintrax_core_sources
     comparison/LineDifference.cpp
     comparison/PixelSetFingerprint.cpp
     comparison/ReferenceComparison.cpp
+    comparison/RosterFile.cpp
     comparison/StageFileComparison.cpp
     comparison/StageLineMeaning.cpp
     comparison/SubmissionFolder.cpp)

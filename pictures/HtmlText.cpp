@@ -41,3 +41,8 @@ std::string HtmlEscaped(std::string_view text)
     AppendHtmlEscaped(out, text);
     return out;
 }
+
+void AppendHtmlName(std::string& out, std::string_view name)
+{
+    AppendHtmlEscaped(out, SpelledOutName(name));
+}

@@ -4,7 +4,7 @@
 
 bool ClassGrade::AllAgree() const
 {
-    return std::all_of(folders.begin(), folders.end(), [this](const FolderGrade& folder) {
+    return unsubmitted.empty() && std::all_of(folders.begin(), folders.end(), [this](const FolderGrade& folder) {
         return folder.verdict == FolderVerdict::Agrees
             || (setting.ignoreFormat && folder.verdict == FolderVerdict::FormatOnly);
     });

@@ -86,11 +86,13 @@ struct ClassGrade {
     GradingSetting setting;
     std::vector<FolderGrade> folders;  // in the order given
     std::optional<Roster> roster;
+    std::vector<std::string> unsubmitted;  // the roster's students with no folder
     // Told once for the class, before the summary: a --scene that may be
     // missing, folders that are not on the roster.
     std::vector<std::string> warnings;
 
-    // Every folder agrees (format-only folders too, with ignoreFormat).
+    // Every folder agrees (format-only folders too, with ignoreFormat), and
+    // every student on the roster handed one in.
     bool AllAgree() const;
 };
 

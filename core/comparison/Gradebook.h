@@ -20,6 +20,8 @@
 // the verdict of a student on the roster who handed in no folder.
 inline constexpr std::string_view kBuiltInSceneWord = "built-in";
 inline constexpr std::string_view kNoSubmissionWord = "no-submission";
+// --csv-bom: what a CSV starts with for Excel to read it as UTF-8.
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 
 // One record of a gradebook: a folder graded, or a student of the roster
 // without a folder (`folder` null). With a roster, the roster's students
