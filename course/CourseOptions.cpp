@@ -4,6 +4,7 @@
 #include "core/text/RealText.h"
 #include "core/text/Tell.h"
 #include "course/LightFacing.h"
+#include "course/OptionReader.h"
 #include "course/OutputFolder.h"
 #include "course/ProgramMessages.h"
 #include "course/SceneFields.h"
@@ -174,6 +175,9 @@ std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_vie
         status = kExitBadCommandLine;
         return std::nullopt;
     }
+    if (const auto option = OptionAfterTheEnd(arguments, ProgramOptionNames()))
+        Tell("warning: " + QuotedForMessage(*option)
+            + " after \"--\" is taken as a name, not as the option; the options go before \"--\".");
     if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
     return options;
