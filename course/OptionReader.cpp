@@ -147,8 +147,8 @@ std::optional<std::vector<GivenOption>> ReadOptions(
             error = std::string(option->name) + " needs a value, and " + QuotedForMessage(arguments[i + 1])
                 + " is an option; a value that begins with \"-\" is written " + std::string(option->name)
                 + "=VALUE, as " + QuotedForMessage("./" + std::string(arguments[i + 1]))
-                + ", or after \"--\" with every option before it (tintrax " + std::string(option->name)
-                + " [OPTION]... -- VALUE...).";
+                + ", or after \"--\" with " + std::string(option->name) + " the last option before it (tintrax [OPTION]... "
+                + std::string(option->name) + " -- VALUE...).";
             return std::nullopt;
         }
         if (!valueFollows) {
