@@ -33,11 +33,15 @@ set(tintrax_core_sources
     comparison/FoundFileReader.cpp
     comparison/Gradebook.cpp
     comparison/LineDifference.cpp
+    comparison/LineNumbers.cpp
     comparison/PixelSetFingerprint.cpp
     comparison/ReferenceComparison.cpp
     comparison/RosterFile.cpp
+    comparison/SceneRecognition.cpp
+    comparison/SpanDiagnosis.cpp
     comparison/StageFileComparison.cpp
     comparison/StageLineMeaning.cpp
+    comparison/ValuePattern.cpp
     comparison/SubmissionFolder.cpp)
 set(tintrax_core_literal_sources
     literal/LiteralCommands.cpp

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, kDiagnosisCount> kDiagnosisWords{
     "strobu-from-zero",
     "built-in-scene",
     "other-scene",
-    "light-or-colour",
+    "light-differs",
     "empty-file",
     "binary-file",
     "same-as-others",

@@ -29,7 +29,7 @@ enum class Diagnosis {
     StRobuFromZero,       // "strobu-from-zero": test.out's StRobu numbered from 0
     BuiltInScene,         // "built-in-scene": the files of the built-in triangle
     OtherScene,           // "other-scene": the files of a triangle with other vertices
-    LightOrColour,        // "light-or-colour": the outline agrees, every intensity differs
+    LightDiffers,         // "light-differs": the vertices agree, their intensities differ
     EmptyFile,            // "empty-file": the file holds nothing
     BinaryFile,           // "binary-file": the file is not text
     SameAsOthers,         // "same-as-others": the same wrong file as in other folders

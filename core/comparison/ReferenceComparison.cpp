@@ -1,5 +1,7 @@
 #include "core/comparison/ReferenceComparison.h"
 
+#include "core/comparison/SceneRecognition.h"
+#include "core/comparison/SpanDiagnosis.h"
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFile.h"
@@ -100,6 +102,70 @@ FileComparison CompareAsItForms(const char* fileName, const std::string& path, c
     return comparison.Finish();
 }
 
+// Hands the reference's text of the stage just run to `sink`, a piece at a
+// time: again from the tables, or from the text held.
+using ReferenceText = std::function<void(const std::function<void(std::string_view)>& sink)>;
+
+ReferenceText FormedAgain(StageLines append)
+{
+    return [append](const std::function<void(std::string_view)>& sink) {
+        StageFile text([&sink](std::string_view piece) { sink(piece); });
+        append(text);
+        text.Commit();
+    };
+}
+
+ReferenceText Held(const std::string& reference)
+{
+    return [&reference](const std::function<void(std::string_view)>& sink) { sink(reference); };
+}
+
+// A file that differs with no diagnosis of its own, or, for the pixels,
+// only that they are in another order: the rows tell more.
+bool DiffersUndiagnosed(const FileComparison& file)
+{
+    return file.outcome == FileComparison::Outcome::Differs
+        && (file.diagnoses.empty()
+            || (file.diagnoses.size() == 1 && file.diagnoses[0].kind == Diagnosis::LinesReordered));
+}
+
+// The diagnoses that need more than one line pair at a time: the scene
+// recognised from int1.out, koncni.out paired by pixel. Made only for the
+// folders whose file differs with no diagnosis of its own, after the
+// comparison, so that a class that is right costs nothing more.
+void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, std::int64_t expectedAtMost,
+    const std::vector<SubmissionFiles>& folders, std::vector<ReferenceComparison>& results, double tolerance)
+{
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (folders[i].readable && DiffersUndiagnosed(results[i].files[index]))
+            differing.push_back(i);
+    if (differing.empty())
+        return;
+    if (index == kIntensityFileIndex) {
+        std::string reference;
+        referenceText([&reference](std::string_view piece) { reference += piece; });
+        for (const std::size_t i : differing)
+            if (auto note = RecogniseScene(reference, SmallFileText(folders[i].paths[index]), tolerance))
+                results[i].files[index].diagnoses.push_back(std::move(*note));
+        return;
+    }
+    if (index != kSpanFileIndex)
+        return;
+    SpanPixels reference;
+    referenceText([&reference](std::string_view piece) { reference.Add(piece); });
+    reference.Finish();
+    OnEveryCore(differing.size(), [&](std::size_t at) {
+        const std::size_t i = differing[at];
+        const std::optional<SpanPixels> found = SpanPixelsOfFile(folders[i].paths[index], 2 * expectedAtMost);
+        if (!found.has_value())
+            return;
+        std::vector<DiagnosisNote> notes = DiagnoseSpans(reference, *found, tolerance);
+        std::vector<DiagnosisNote>& diagnoses = results[i].files[index].diagnoses;
+        diagnoses.insert(diagnoses.end(), notes.begin(), notes.end());
+    });
+}
+
 }  // namespace
 
 bool ReferenceComparison::AllAgree() const
@@ -154,6 +220,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
                     results[0].files[index] = CompareAsItForms(
                         kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
                     results[0].files[index].foundAs = folders[0].foundAs[index];
+                    DiagnoseAcrossLines(index, FormedAgain(append), expectedAtMost, folders, results, setting.tolerance);
                 }
                 return;
             }
@@ -171,6 +238,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
                 file = comparison.Finish();
                 file.foundAs = folders[folder].foundAs[index];
             });
+            DiagnoseAcrossLines(index, Held(reference), static_cast<std::int64_t>(reference.size()), folders, results,
+                setting.tolerance);
         });
     for (std::size_t i = 0; i < folders.size(); ++i) {
         results[i].refusal = refusal;

@@ -112,6 +112,7 @@ struct ComparisonSetting {
 
 class FoundFileReader;
 class PixelSetFingerprint;
+class ValuePattern;
 
 class StageFileComparison {
 public:
@@ -165,12 +166,15 @@ private:
     void StartFingerprint();
     void SummariseFormat();
     void Judge();
+    void Diagnose(std::int64_t realDifferences);
 
     FileComparison m_result;
     ComparisonSetting m_setting;
     LineDescription m_lines;
     std::unique_ptr<FoundFileReader> m_found;  // null when the file could not be opened
     std::unique_ptr<PixelSetFingerprint> m_fingerprint;  // from the first difference on
+    std::unique_ptr<ValuePattern> m_values;  // what the differing values have in common
+    std::int64_t m_firstBinaryLine = 0;      // the first found line with bytes no text holds
     std::string m_partialLine;  // an expected line cut between two pieces
     std::int64_t m_expectedBytes = 0;
     // The lines waiting while the comparison looks ahead for the place
