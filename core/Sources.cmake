@@ -39,6 +39,7 @@ set(tintrax_core_sources
     comparison/RosterFile.cpp
     comparison/SceneRecognition.cpp
     comparison/SpanDiagnosis.cpp
+    comparison/SpreadWork.cpp
     comparison/StageFileComparison.cpp
     comparison/StageLineMeaning.cpp
     comparison/ValuePattern.cpp

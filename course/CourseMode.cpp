@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <iostream>
 #include <optional>
@@ -28,6 +29,14 @@
 #include <vector>
 
 namespace {
+
+// An allocation that fails is told in a sentence, and the run goes on with
+// what it can still write.
+constexpr std::string_view kGradingOutOfMemory
+    = "not enough memory to grade the folders; nothing was written (a smaller class at a time may fit).";
+constexpr std::string_view kPicturesOutOfMemory
+    = "not enough memory for the pictures or the class report; they were not written, or not all of them. "
+      "The gradebooks and the report were written.";
 
 // Written whole, as the stage files are, or to standard output.
 bool WriteGradebook(const std::string& path, const std::string& text)
@@ -122,7 +131,13 @@ int Compare(const ProgramOptions& options)
         }
     }
     CopyRecordIntoScene(options.input);
-    ClassGrade grade = GradeClass(options.compareDirs, GradingSettingOf(options));
+    ClassGrade grade;
+    try {
+        grade = GradeClass(options.compareDirs, GradingSettingOf(options));
+    } catch (const std::bad_alloc&) {
+        Tell(kGradingOutOfMemory);
+        return FinishStandardOutput(kExitWriteFailed);
+    }
     if (roster.has_value())
         ApplyRoster(grade, std::move(*roster));
     // The gradebooks first: they are small, and a run that cannot make its
@@ -131,7 +146,12 @@ int Compare(const ProgramOptions& options)
         = WriteGradebook(options.csv, (options.csvBom ? std::string(kCsvByteOrderMark) : std::string()) + GradebookCsv(grade));
     const bool jsonWritten = WriteGradebook(options.json, GradebookJson(grade));
     std::ostream& out = ReportStream(CompareOutputs(options));
-    const bool picturesWritten = SaveComparisonPictures(options, grade, out);
+    bool picturesWritten = false;
+    try {
+        picturesWritten = SaveComparisonPictures(options, grade, out);
+    } catch (const std::bad_alloc&) {
+        Tell(kPicturesOutOfMemory);
+    }
     WriteClassReport(out, grade);
     const bool refused = std::any_of(grade.folders.begin(), grade.folders.end(),
         [](const FolderGrade& folder) { return folder.verdict == FolderVerdict::Refused; });

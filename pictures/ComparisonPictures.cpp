@@ -5,7 +5,7 @@
 #include "core/text/Tell.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
-#include "pictures/SpreadWork.h"
+#include "core/comparison/SpreadWork.h"
 
 #include <algorithm>
 
@@ -92,6 +92,12 @@ FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
     return row;
 }
 
+std::size_t FoldersPaintedAtOnce(int width, int height)
+{
+    const auto perFolder = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPictureBytesPerPixel;
+    return std::max<std::size_t>(1, kPictureMemoryBudget / std::max<std::size_t>(perFolder, 1));
+}
+
 bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (m_request.report.empty())
@@ -100,7 +106,8 @@ bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
         && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
         m_referenceRow = ReferenceRow();
     m_report.folders.resize(m_pending.size());
-    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); });
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); },
+        FoldersPaintedAtOnce(m_request.width, m_request.height));
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {

@@ -17,7 +17,8 @@ tintrax_run_packages=(
 # sanitizer reports, the virtual X session, the checkers of the installed
 # files (with shared-mime-info for the MIME type and bash-completion for
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
-# the Debian package, lintian, which checks it, and Qt's own translations.
+# the Debian package, lintian, which checks it, Qt's own translations, and
+# strace, which counts the threads a run starts.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,7 +26,7 @@ tintrax_test_packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
     qt6-translations-l10n
-    time util-linux
+    time util-linux strace
 )
 
 # The packages of the set asked for (run or test) that are not installed.

@@ -2,6 +2,7 @@
 
 #include "core/comparison/SceneRecognition.h"
 #include "core/comparison/SpanDiagnosis.h"
+#include "core/comparison/SpreadWork.h"
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFile.h"
@@ -11,9 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -72,23 +71,6 @@ void NameFiles(ReferenceComparison& result, const std::string& folder)
         result.files[i].fileName = kStageFileNames[i];
         result.files[i].outcome = FileComparison::Outcome::NotCompared;
     }
-}
-
-// Runs `work(i)` for every i below `count`, spread over the machine's cores.
-void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work)
-{
-    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<std::size_t> next{0};
-    const auto worker = [&]() {
-        for (std::size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t i = 1; i < threads; ++i)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& thread : pool)
-        thread.join();
 }
 
 // One file compared as its text forms, without holding it.
@@ -155,7 +137,7 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
     SpanPixels reference;
     referenceText([&reference](std::string_view piece) { reference.Add(piece); });
     reference.Finish();
-    OnEveryCore(differing.size(), [&](std::size_t at) {
+    RunSpread(differing.size(), [&](std::size_t at) {
         const std::size_t i = differing[at];
         const std::optional<SpanPixels> found = SpanPixelsOfFile(folders[i].paths[index], 2 * expectedAtMost);
         if (!found.has_value())
@@ -228,7 +210,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             StageFile text([&reference](std::string_view piece) { reference += piece; });
             append(text);
             text.Commit();
-            OnEveryCore(folders.size(), [&](std::size_t folder) {
+            RunSpread(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;
                 StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
