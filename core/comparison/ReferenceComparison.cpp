@@ -84,6 +84,9 @@ FileComparison CompareAsItForms(const char* fileName, const std::string& path, c
     return comparison.Finish();
 }
 
+// What the students' span files read for their diagnoses may hold at once.
+constexpr std::size_t kSpanDiagnosisMemory = std::size_t{1} << 30;
+
 // Hands the reference's text of the stage just run to `sink`, a piece at a
 // time: again from the tables, or from the text held.
 using ReferenceText = std::function<void(const std::function<void(std::string_view)>& sink)>;
@@ -137,6 +140,9 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
     SpanPixels reference;
     referenceText([&reference](std::string_view piece) { reference.Add(piece); });
     reference.Finish();
+    // Each student's pixels are read whole beside the reference's: no more
+    // folders side by side than the bound holds.
+    const std::size_t atOnce = kSpanDiagnosisMemory / std::max<std::size_t>(reference.Bytes(), 1);
     RunSpread(differing.size(), [&](std::size_t at) {
         const std::size_t i = differing[at];
         const std::optional<SpanPixels> found = SpanPixelsOfFile(folders[i].paths[index], 2 * expectedAtMost);
@@ -145,7 +151,7 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
         std::vector<DiagnosisNote> notes = DiagnoseSpans(reference, *found, tolerance);
         std::vector<DiagnosisNote>& diagnoses = results[i].files[index].diagnoses;
         diagnoses.insert(diagnoses.end(), notes.begin(), notes.end());
-    });
+    }, atOnce);
 }
 
 }  // namespace

@@ -80,12 +80,15 @@ struct Pairing {
 // The pixels of both files paired by (x, y), numbering set aside; pixels
 // given twice are compared each time, and a pixel the reference has not
 // ends the pairing: the pixels themselves differ. The reference's pixels are sorted
-// once, a few bytes each, and each found pixel looked up in them.
-Pairing PairByPixel(const std::vector<SpanPixel>& reference, const std::vector<SpanPixel>& found, double tolerance)
+// once for the class, and each found pixel looked up in them.
+bool BeforeInPlace(const SpanPixel& a, const SpanPixel& b)
 {
-    const auto before = [](const SpanPixel& a, const SpanPixel& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-    std::vector<SpanPixel> sorted = reference;
-    std::sort(sorted.begin(), sorted.end(), before);
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+Pairing PairByPixel(const std::vector<SpanPixel>& sorted, const std::vector<SpanPixel>& found, double tolerance)
+{
+    const auto before = BeforeInPlace;
     Pairing pairing;
     std::size_t paired = 0;
     for (const SpanPixel& pixel : found) {
@@ -196,6 +199,8 @@ void SpanPixels::Finish()
     if (!m_partial.empty())
         AddLine(m_partial);
     m_partial.clear();
+    m_sorted = m_pixels;
+    std::sort(m_sorted.begin(), m_sorted.end(), BeforeInPlace);
 }
 
 void SpanPixels::AddLine(std::string_view line)
@@ -232,7 +237,7 @@ std::vector<DiagnosisNote> DiagnoseSpans(const SpanPixels& reference, const Span
     std::vector<DiagnosisNote> notes;
     if (found.Pixels().empty() || reference.Pixels().empty())
         return notes;
-    const Pairing pairing = PairByPixel(reference.Pixels(), found.Pixels(), tolerance);
+    const Pairing pairing = PairByPixel(reference.Sorted(), found.Pixels(), tolerance);
     if (!pairing.agree)
         return notes;
     if (pairing.renumbered)

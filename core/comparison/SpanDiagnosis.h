@@ -31,6 +31,10 @@ public:
     void Finish();
 
     const std::vector<SpanPixel>& Pixels() const { return m_pixels; }
+    // The same by (y, x), after Finish(), to be looked up in.
+    const std::vector<SpanPixel>& Sorted() const { return m_sorted; }
+    // What it holds, for the bound of how many are read side by side.
+    std::size_t Bytes() const { return 2 * m_pixels.size() * sizeof(SpanPixel); }
     // Lines that hold no pixel: not four numbers.
     std::int64_t OtherLines() const { return m_otherLines; }
 
@@ -38,6 +42,7 @@ private:
     void AddLine(std::string_view line);
 
     std::vector<SpanPixel> m_pixels;
+    std::vector<SpanPixel> m_sorted;
     std::int64_t m_otherLines = 0;
     std::string m_partial;
 };
