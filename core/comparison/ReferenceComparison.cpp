@@ -140,6 +140,7 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
     SpanPixels reference;
     referenceText([&reference](std::string_view piece) { reference.Add(piece); });
     reference.Finish();
+    reference.SortForLookUp();
     // Each student's pixels are read whole beside the reference's: no more
     // folders side by side than the bound holds.
     const std::size_t atOnce = kSpanDiagnosisMemory / std::max<std::size_t>(reference.Bytes(), 1);

@@ -199,6 +199,10 @@ void SpanPixels::Finish()
     if (!m_partial.empty())
         AddLine(m_partial);
     m_partial.clear();
+}
+
+void SpanPixels::SortForLookUp()
+{
     m_sorted = m_pixels;
     std::sort(m_sorted.begin(), m_sorted.end(), BeforeInPlace);
 }

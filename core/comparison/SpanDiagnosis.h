@@ -31,10 +31,12 @@ public:
     void Finish();
 
     const std::vector<SpanPixel>& Pixels() const { return m_pixels; }
-    // The same by (y, x), after Finish(), to be looked up in.
+    // The reference's: keeps a copy sorted by (y, x), to be looked up in.
+    void SortForLookUp();
     const std::vector<SpanPixel>& Sorted() const { return m_sorted; }
-    // What it holds, for the bound of how many are read side by side.
-    std::size_t Bytes() const { return 2 * m_pixels.size() * sizeof(SpanPixel); }
+    // What a student's file of as many pixels holds, for the bound of how
+    // many are read side by side.
+    std::size_t Bytes() const { return m_pixels.size() * sizeof(SpanPixel); }
     // Lines that hold no pixel: not four numbers.
     std::int64_t OtherLines() const { return m_otherLines; }
 
@@ -51,7 +53,7 @@ private:
 // nothing when it cannot be read.
 std::optional<SpanPixels> SpanPixelsOfFile(const std::string& path, std::int64_t limit);
 
-// The diagnoses of a span file that differs: "renumbered-pixels" with the
+// The diagnoses of a span file that differs (`reference` sorted for look-up): "renumbered-pixels" with the
 // line from which the numbering parts, and the row patterns that explain
 // the pixels missing or extra. Nothing when the pixels themselves differ.
 std::vector<DiagnosisNote> DiagnoseSpans(const SpanPixels& reference, const SpanPixels& found, double tolerance);

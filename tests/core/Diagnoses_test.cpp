@@ -81,7 +81,8 @@ TEST(DiagnoseSpans, NamesThePatternAcrossRowsOnceTheNumberingIsSetAside)
         {"a pixel that is not the reference's", wrongPixel, {}, ""},
         {"the same file", kRows, {}, ""},
     };
-    const SpanPixels reference = PixelsOf(Spans(kRows));
+    SpanPixels reference = PixelsOf(Spans(kRows));
+    reference.SortForLookUp();
     for (const auto& c : cases) {
         const std::vector<DiagnosisNote> notes = DiagnoseSpans(reference, PixelsOf(Spans(c.rows)), 0.0);
         EXPECT_EQ(Words(notes), c.words) << c.what;
