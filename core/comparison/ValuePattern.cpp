@@ -47,6 +47,11 @@ ValuePattern::ValuePattern(const FieldNames& fields)
 
 void ValuePattern::Add(std::string_view expected, std::string_view found)
 {
+    // One pair that no pattern explains rules every pattern out: the rest
+    // are not read, which keeps a file that differs everywhere cheap.
+    if (m_ruledOut)
+        return;
+    m_ruledOut = true;
     std::array<LineNumber, kMostNumbers> want{};
     std::array<LineNumber, kMostNumbers> got{};
     const std::size_t count = NumbersOf(expected, want);
@@ -74,11 +79,15 @@ void ValuePattern::Add(std::string_view expected, std::string_view found)
     m_unitAbove += above ? 1 : 0;
     m_unitBelow += below ? 1 : 0;
     m_unitEither += above || below ? 1 : 0;
+    m_ruledOut = !(above || below);
     if (differing != 1)
         return;
-    if (m_stRobu == lastDiffering && got[lastDiffering].value == want[lastDiffering].value - 1)
+    if (m_stRobu == lastDiffering && got[lastDiffering].value == want[lastDiffering].value - 1) {
         ++m_stRobuLess;
+        m_ruledOut = false;
+    }
     if (m_intensity == lastDiffering) {
+        m_ruledOut = false;
         const double ratio = want[lastDiffering].value != 0 ? got[lastDiffering].value / want[lastDiffering].value : NAN;
         const double shift = got[lastDiffering].value - want[lastDiffering].value;
         if (m_intensityOnly++ == 0) {
@@ -95,7 +104,7 @@ void ValuePattern::Add(std::string_view expected, std::string_view found)
 
 std::optional<DiagnosisNote> ValuePattern::Diagnose(std::int64_t differing) const
 {
-    if (differing <= 0 || m_pairs != differing)
+    if (m_ruledOut || differing <= 0 || m_pairs != differing)
         return std::nullopt;
     if (m_stRobuLess == differing)
         return DiagnosisNote{Diagnosis::StRobuFromZero,

@@ -28,6 +28,7 @@ public:
 private:
     std::optional<std::size_t> m_intensity;  // the place of "intensity" among the fields
     std::optional<std::size_t> m_stRobu;     // the place of "StRobu"
+    bool m_ruledOut = false;  // a pair no pattern explains was met
     std::int64_t m_pairs = 0;
     std::int64_t m_unitAbove = 0;  // lines whose every differing number is one unit of the last digit larger
     std::int64_t m_unitBelow = 0;
