@@ -18,6 +18,8 @@
 #include <fstream>
 #include <string>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {
