@@ -417,6 +417,14 @@ TEST_F(ClassGrading, EachMistakeIsNamedByItsDiagnosisWord)
     }
     EXPECT_TRUE(run.out.contains("the file is empty: all 22,499 lines are missing")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("each row's last pixel is missing (in ")) << run.out.toStdString();
+
+    // One folder alone is compared as the reference forms, without holding
+    // it; its diagnoses are the same.
+    for (const char* alone : {"last-pixel", "other"}) {
+        const ProgramRun one = Grade({QString("class/") + alone}, {"--csv", "one.csv"});
+        const auto oneCsv = ReadCsv(ReadFileText(TestDirectory() / "one.csv"));
+        EXPECT_EQ(oneCsv[1][column], words.at(alone)) << alone << "\n" << one.out.toStdString();
+    }
 }
 
 // Most of a class hands in the files of one other triangle, graded
