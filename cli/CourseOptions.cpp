@@ -1,6 +1,7 @@
 #include "cli/CourseOptions.h"
 
 #include "cli/LightFacing.h"
+#include "cli/OptionReader.h"
 #include "cli/ProgramMessages.h"
 #include "cli/SceneFields.h"
 #include "cli/SceneFile.h"
@@ -57,6 +58,36 @@ Result<void> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramO
     return Done();
 }
 
+Result<void> ReadCsvBomOption(std::string_view, std::string_view, ProgramOptions& options)
+{
+    options.csvBom = true;
+    return Done();
+}
+
+// Four numbers of at least 0, one for each stage file in the stages' order:
+// "1,1,1,2" gives koncni.out twice the weight of each of the others.
+Result<void> ReadPointsOption(std::string_view, std::string_view value, ProgramOptions& options)
+{
+    const std::string refusal = "--points needs four numbers of at least 0 separated by commas, one for each of "
+                                "Tintrax.out, int1.out, test.out and koncni.out, not "
+        + QuotedForMessage(value) + ".";
+    std::array<double, 4> points{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t comma = value.find(',', start);
+        const bool last = i + 1 == points.size();
+        if (last != (comma == std::string_view::npos))
+            return Fail(refusal);
+        const Result<double> point = ReadReal(value.substr(start, last ? std::string_view::npos : comma - start));
+        if (point.Failed() || *point < 0.0)
+            return Fail(refusal);
+        points[i] = *point;
+        start = comma + 1;
+    }
+    options.points = points;
+    return Done();
+}
+
 Result<void> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
     const Result<double> tolerance = ReadReal(value);
@@ -110,6 +141,9 @@ Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view>
         std::cerr << scene.Why() << "\n";
         return Fail(int{kExitBadCommandLine});
     }
+    if (const auto option = OptionAfterTheEnd(arguments, ProgramOptionNames()))
+        Tell("warning: " + QuotedForMessage(*option)
+            + " after \"--\" is taken as a name, not as the option; the options go before \"--\".");
     if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
     return std::move(*options);

@@ -20,6 +20,8 @@ core::Result<void> ReadCompareOption(std::string_view option, std::string_view v
 core::Result<void> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
 core::Result<void> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
 core::Result<void> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadPointsOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadCsvBomOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;
 // nothing when every option given belongs to the mode.

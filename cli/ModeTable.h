@@ -47,8 +47,8 @@ struct ModeRow {
 };
 
 inline constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-inline constexpr std::array<std::string_view, 9> kCompareOwn{"--tolerance", "--csv", "--json", "--max",
-    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report"};
+inline constexpr std::array<std::string_view, 12> kCompareOwn{"--tolerance", "--csv", "--json", "--max",
+    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom"};
 inline constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
 inline constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 
@@ -67,9 +67,16 @@ inline constexpr std::array kModeTable{
         "tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]\n"
         "          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]\n"
         "          [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]\n"
-        "          [--diff-outline-png FILE] [--report FILE]\n"
+        "          [--diff-outline-png FILE] [--report FILE] [--roster FILE]\n"
+        "          [--points A,B,C,D] [--csv-bom]\n"
         "                        compare the stage files in each DIR with the scene's\n"
         "                        and write nothing into them (see the manual page).\n"
+        "                        --roster names the students who should have handed\n"
+        "                        in (a CSV, the folder's name first); --points weighs\n"
+        "                        each agreeing file in the gradebook's score;\n"
+        "                        --csv-bom starts the CSV with a byte-order mark for\n"
+        "                        Excel. An output that is an input, another output\n"
+        "                        or inside a folder being graded is refused.\n"
         "                        --size WxH gives the client area of the pictures:\n"
         "                        --diff-png and --diff-outline-png (one folder) show\n"
         "                        where koncni.out's (Tintrax.out's) pixels differ,\n"

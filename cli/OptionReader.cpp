@@ -145,7 +145,9 @@ Result<std::vector<GivenOption>> ReadOptions(std::span<const std::string_view> a
         if (valueFollows && LooksLikeOption(arguments[i + 1])) {
             return Fail(std::string(option->name) + " needs a value, and " + QuotedForMessage(arguments[i + 1])
                 + " is an option; a value that begins with \"-\" is written " + std::string(option->name)
-                + "=VALUE or after \"--\".");
+                + "=VALUE, as " + QuotedForMessage("./" + std::string(arguments[i + 1]))
+                + ", or after \"--\" with " + std::string(option->name) + " the last option before it (tintrax [OPTION]... "
+                + std::string(option->name) + " -- VALUE...).");
         }
         if (!valueFollows) {
             waiting.push_back(given.size());
@@ -176,6 +178,20 @@ Result<std::vector<GivenOption>> ReadOptions(std::span<const std::string_view> a
     if (next < arguments.size())
         return Fail(QuotedForMessage(arguments[next]) + " after \"--\" is the value of no option.");
     return given;
+}
+
+std::optional<std::string_view> OptionAfterTheEnd(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> known)
+{
+    const auto end = std::find(arguments.begin(), arguments.end(), kEndOfOptions);
+    if (end == arguments.end())
+        return std::nullopt;
+    for (auto argument = end + 1; argument != arguments.end(); ++argument) {
+        const std::string_view name = SplitOption(*argument).name;
+        if (std::find(known.begin(), known.end(), name) != known.end())
+            return *argument;
+    }
+    return std::nullopt;
 }
 
 }  // namespace cli

@@ -18,8 +18,9 @@ inline constexpr const char* kSpanFileName = kStageFileTable[3].name;       // t
 inline constexpr std::array<const char*, kStageFileCount> kStageFileNames = {
     kOutlineFileName, kIntensityFileName, kOrderFileName, kSpanFileName};
 
-// Where two of them stand in that order.
+// Where three of them stand in that order.
 inline constexpr std::size_t kOutlineFileIndex = StageFileIndex("Tintrax.out");
+inline constexpr std::size_t kIntensityFileIndex = StageFileIndex("int1.out");
 inline constexpr std::size_t kSpanFileIndex = StageFileIndex("koncni.out");
 
 }  // namespace core
