@@ -69,7 +69,9 @@ FolderReport ComparisonPictures::ReferenceRow() const
     own.points = m_reference->spans;
     own.lines = static_cast<std::int64_t>(own.points.size());
     FolderReport row;
-    AddPictures(row, PictureSpans(std::move(own), *m_reference, false), *m_reference, m_framedReference);
+    const FolderPictures pictures = PictureSpans(std::move(own), *m_reference, false);
+    AddPixelCounts(row, pictures);
+    AddPictures(row, pictures, *m_reference, m_framedReference);
     return row;
 }
 
@@ -84,11 +86,17 @@ FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
         row.pixels = m_referenceRow->pixels;
         row.unreadableLines = m_referenceRow->unreadableLines;
         row.outsidePixels = m_referenceRow->outsidePixels;
-        row.notes.insert(row.notes.end(), m_referenceRow->notes.begin(), m_referenceRow->notes.end());
-        row.pictures = m_referenceRow->pictures;
+        if (!row.agrees) {
+            row.notes.insert(row.notes.end(), m_referenceRow->notes.begin(), m_referenceRow->notes.end());
+            row.pictures = m_referenceRow->pictures;
+        }
         return row;
     }
-    AddPictures(row, PictureFolder(grade, *m_reference, false, false), *m_reference, m_framedReference);
+    // A folder that agrees gets a small card: its counts, and no pictures.
+    const FolderPictures pictures = PictureFolder(grade, *m_reference, false, false);
+    AddPixelCounts(row, pictures);
+    if (!row.agrees)
+        AddPictures(row, pictures, *m_reference, m_framedReference);
     return row;
 }
 

@@ -6,7 +6,10 @@
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
+#include "pictures/FaultCrop.h"
 #include "pictures/ReferencePoints.h"
+
+#include <memory>
 
 namespace {
 
@@ -14,10 +17,19 @@ namespace {
 // such whatever its outcome says.
 ReportFile ReportOfFile(const FileComparison& file, bool compared)
 {
-    const std::string verdict(compared ? FileVerdictWord(file) : "not-compared");
-    ReportFile report{file.fileName, verdict, file.differentLines, file.LinesMissing(), file.LinesExtra(), {}};
+    ReportFile report;
+    report.name = file.fileName;
+    report.verdict = compared ? FileVerdictWord(file) : "not-compared";
+    report.differentLines = file.differentLines;
+    report.missingLines = file.LinesMissing();
+    report.extraLines = file.LinesExtra();
+    report.formatOnlyLines = file.formatOnlyLines;
+    report.cause = file.wholeFile;
+    if (compared && file.outcome == FileComparison::Outcome::FormatOnly)
+        report.formatProblems = file.formatDifferences;
     for (const DifferentLine& line : file.shown)
-        report.firstDifferences.push_back({line.line, line.meaning, line.difference.what, line.expected, line.found});
+        report.firstDifferences.push_back(
+            {line.line, line.foundLine, line.meaning, line.difference.what, line.expected, line.found});
     return report;
 }
 
@@ -88,10 +100,52 @@ namespace {
 
 // The part `frame` of the client area from a picture that holds the part
 // `shown` of it.
-std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
+PngBytes Encoded(const PixelRows& rows)
 {
-    return EncodePng(picture.Rows(frame.left - shown.left, frame.top - shown.top, frame.width, frame.height))
-        .value_or(std::vector<std::uint8_t>{});
+    return std::make_shared<const std::vector<std::uint8_t>>(EncodePng(rows).value_or(std::vector<std::uint8_t>{}));
+}
+
+PngBytes FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
+{
+    return Encoded(picture.Rows(frame.left - shown.left, frame.top - shown.top, frame.width, frame.height));
+}
+
+// The crop is small enough to sit beside the whole picture in a card, and
+// magnified enough that a single pixel is a clear square.
+constexpr int kCropSide = 20;
+constexpr int kCropScale = 8;
+
+// Faults widened only while they are few: where many pixels differ, they
+// show anyway, and widening them would hide the right pixels between them.
+bool FewFaults(std::int64_t faults, const PixelCounts& counts)
+{
+    return faults * 10 < counts.right + counts.wrongPen + counts.missing;
+}
+
+std::string PointText(int x, int y)
+{
+    return std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+void AddDifferencePictures(FolderReport& report, const FolderPictures& pictures, const PictureFrame& frame)
+{
+    const Raster difference = pictures.spans.picture.Part(
+        frame.left - pictures.shown.left, frame.top - pictures.shown.top, frame.width, frame.height);
+    const std::int64_t faults = FaultCount(difference);
+    if (faults > 0 && FewFaults(faults, pictures.spans.counts))
+        report.pictures.push_back({"Difference", Encoded(WidenedFaults(difference).Rows()), frame.width, frame.height,
+            "each differing pixel drawn three pixels wide"});
+    else
+        report.pictures.push_back({"Difference", Encoded(difference.Rows()), frame.width, frame.height, ""});
+    if (const std::optional<FaultCrop> crop = CropOfFaults(difference, kCropSide, kCropScale)) {
+        const PictureFrame& window = crop->window;
+        report.pictures.push_back({"Where most differ", Encoded(crop->magnified.Rows()), crop->magnified.Width(),
+            crop->magnified.Height(),
+            "pixels " + PointText(frame.left + window.left, frame.top + window.top) + " to "
+                + PointText(frame.left + window.left + window.width - 1, frame.top + window.top + window.height - 1)
+                + ", magnified " + std::to_string(crop->scale) + " times; "
+                + Counted(crop->faults, "pixel differs", "pixels differ") + " here"});
+    }
 }
 
 PictureFrame WholeArea(const ReferencePictures& reference)
@@ -112,42 +166,68 @@ FolderReport RowOfGrade(const FolderGrade& grade)
     const ReferenceComparison& comparison = grade.comparison;
     FolderReport report;
     report.folder = grade.folder;
+    report.student = StudentName(grade.folder);
     report.agrees = grade.verdict == FolderVerdict::Agrees;
     report.verdict = FolderVerdictWord(grade.verdict);
     for (const AccidentNote& accident : grade.accidents)
         report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
-    for (std::size_t i = 0; i < comparison.files.size(); ++i)
-        report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
+    for (const std::string_view word : AccidentWords(grade))
+        report.diagnoses.emplace_back(word);
+    for (std::size_t i = 0; i < comparison.files.size(); ++i) {
+        const bool compared = static_cast<int>(i) < comparison.compared;
+        report.files.push_back(ReportOfFile(comparison.files[i], compared));
+        if (compared && comparison.files[i].outcome == FileComparison::Outcome::Agrees)
+            ++report.score;
+    }
     if (comparison.refusal.has_value())
         report.notes.push_back(comparison.refusal->message);
     return report;
 }
 
-void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
-    const FramedReference& framedReference)
+void AddPixelCounts(FolderReport& report, const FolderPictures& pictures)
 {
     if (pictures.spanFile.state == StagePoints::State::Read) {
         report.pixels = pictures.spans.counts;
         report.unreadableLines = pictures.spanFile.unreadableLines;
         report.outsidePixels = pictures.student.outside;
     }
+}
+
+void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
+    const FramedReference& framedReference)
+{
     const PictureFrame& frame = pictures.frame;
     report.notes.push_back("The pictures show the client area's pixels from (" + std::to_string(frame.left) + ", "
         + std::to_string(frame.top) + ") to (" + std::to_string(frame.left + frame.width - 1) + ", "
         + std::to_string(frame.top + frame.height - 1) + "), of " + std::to_string(reference.shaded.Width()) + "x"
         + std::to_string(reference.shaded.Height()) + ".");
-    const auto picture = [&report, &frame](const char* caption, std::vector<std::uint8_t> png) {
-        report.pictures.push_back({caption, std::move(png), frame.width, frame.height});
+    const auto picture = [&report, &frame](const char* caption, PngBytes png) {
+        report.pictures.push_back({caption, std::move(png), frame.width, frame.height, ""});
     };
-    picture("Reference",
-        frame == framedReference.frame ? framedReference.png : FramedPng(reference.shaded, frame, WholeArea(reference)));
-    picture("Student", FramedPng(pictures.student.picture, frame, pictures.shown));
-    picture("Difference", FramedPng(pictures.spans.picture, frame, pictures.shown));
+    const PngBytes referencePng
+        = frame == framedReference.frame ? framedReference.png : FramedPng(reference.shaded, frame, WholeArea(reference));
+    picture("Reference", referencePng);
+    // A student's picture that is the reference's is shown by the same
+    // embedded picture.
+    PngBytes studentPng = FramedPng(pictures.student.picture, frame, pictures.shown);
+    picture("Student", *studentPng == *referencePng ? referencePng : std::move(studentPng));
+    AddDifferencePictures(report, pictures, frame);
+}
+
+std::string StudentName(const std::string& folder)
+{
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos && slash + 1 < name.size())
+        name.erase(0, slash + 1);
+    return name;
 }
 
 std::string PairingSentence(const char* fileName, const PixelCounts& counts)
 {
-    return std::string(fileName) + ": " + GroupedNumber(counts.right) + " pixels right, "
+    return std::string(fileName) + ": " + Counted(counts.right, "pixel", "pixels") + " right, "
         + GroupedNumber(counts.wrongPen) + " in a wrong pen, " + GroupedNumber(counts.missing) + " missing, "
         + GroupedNumber(counts.extra) + " extra";
 }

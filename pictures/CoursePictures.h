@@ -59,7 +59,7 @@ std::string FoundPath(const FolderGrade& grade, std::size_t index);
 // frame of most rows, encoded once for all of them.
 struct FramedReference {
     PictureFrame frame;
-    std::vector<std::uint8_t> png;
+    PngBytes png;
 };
 
 FramedReference FrameReference(const ReferencePictures& reference);
@@ -68,10 +68,18 @@ FramedReference FrameReference(const ReferencePictures& reference);
 // the submission, and the first differences.
 FolderReport RowOfGrade(const FolderGrade& grade);
 
-// The row's pixel counts and its three pictures, each in the frame around
-// the reference's and the student's pixels.
+// The row's pixel counts.
+void AddPixelCounts(FolderReport& report, const FolderPictures& pictures);
+
+// The row's pictures, each in the frame around the
+// reference's and the student's pixels: the reference's, the student's and
+// where they differ, and a magnified crop of where most differences are.
 void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
     const FramedReference& framedReference);
+
+// The folder's own name, without the path it was given with: "alice" for
+// "class/alice/".
+std::string StudentName(const std::string& folder);
 
 // "koncni.out: 22,400 pixels right, 99 in a wrong pen, 0 missing, 0 extra"
 std::string PairingSentence(const char* fileName, const PixelCounts& counts);

@@ -188,16 +188,25 @@ TEST_F(CoursePictures, AnAgreeingFolderShowsWhatItsFileHolds)
     const std::string read = SectionOf(page, "crlf");
     EXPECT_NE(read.find("Pixels of koncni.out: 22,499 right, 0 in a wrong pen, 0 missing, 0 extra."),
         std::string::npos) << read;
-    // The pixel counts, and each picture's data.
+    // The pixel counts, and each picture's embedded data, by its class.
     const auto shown = [](const std::string& section) {
         const std::size_t counts = section.find("<p class=\"pixels\">");
         std::vector<std::string> parts{section.substr(counts, section.find("</p>", counts) - counts)};
-        for (std::size_t at = section.find("src=\""); at != std::string::npos; at = section.find("src=\"", at + 1))
-            parts.push_back(section.substr(at, section.find('"', at + 5) - at));
+        const std::string opening = "class=\"pic ";
+        for (std::size_t at = section.find(opening); at != std::string::npos; at = section.find(opening, at + 1))
+            parts.push_back(section.substr(at + opening.size(), section.find('"', at + opening.size()) - at - opening.size()));
         return parts;
     };
-    EXPECT_EQ(shown(agreeing).size(), 4u);
-    EXPECT_EQ(shown(agreeing), shown(read));
+    // The agreeing folder's small card holds its counts and no picture; the
+    // copy's card shows the reference, the student's picture, which is the
+    // reference's own and embedded once for both, and where they differ.
+    const std::vector<std::string> agreeingShown = shown(agreeing);
+    const std::vector<std::string> readShown = shown(read);
+    EXPECT_EQ(agreeingShown.size(), 1u);
+    ASSERT_EQ(readShown.size(), 4u);
+    EXPECT_EQ(agreeingShown[0], readShown[0]);
+    EXPECT_EQ(readShown[1], readShown[2]);
+    EXPECT_NE(readShown[2], readShown[3]);
 }
 
 // The pictures read a student's files where the comparison found them, and

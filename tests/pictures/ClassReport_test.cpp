@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,7 +92,19 @@ ReportPicture Picture(const char* caption, int width, int height)
 {
     Raster raster(width, height);
     raster.Set(width - 1, height - 1, Rgb(1, 2, 3));
-    return {caption, EncodePng(raster.Rows()).value(), width, height};
+    return {caption, std::make_shared<const std::vector<std::uint8_t>>(EncodePng(raster.Rows()).value()), width,
+        height, ""};
+}
+
+ReportFile File(const char* name, const char* verdict, std::int64_t differentLines,
+    std::vector<ReportDifference> differences = {})
+{
+    ReportFile file;
+    file.name = name;
+    file.verdict = verdict;
+    file.differentLines = differentLines;
+    file.firstDifferences = std::move(differences);
+    return file;
 }
 
 const std::string kHostileName = "<script>alert(1)</script>";
@@ -102,14 +115,18 @@ ClassReport TwoFolders()
     FolderReport hostile;
     hostile.folder = kHostileName;
     hostile.verdict = "differs";
-    hostile.files = {{"koncni.out", "differs", 1, 0, 0,
-        {{7, "span pixel 7", "number 2 differs", " \t 7 \t 300", "</code><b>\"&'"}}}};
+    hostile.student = kHostileName;
+    hostile.files = {File("koncni.out", "differs", 1, {{7, 7, "span pixel 7", "number 2 differs", " \t 7 \t 300",
+        "</code><b>\"&'"}})};
     hostile.pixels = PixelCounts{10, 1, 2, 3};
     hostile.pictures = {Picture("Reference", 7, 5), Picture("Student", 7, 5), Picture("Difference", 7, 5)};
     FolderReport invalid;
     invalid.folder = kInvalidUtf8Name;
     invalid.agrees = true;
-    invalid.files = {{"Tintrax.out", "agrees", 0, 0, 0, {}}};
+    invalid.student = kInvalidUtf8Name;
+    invalid.verdict = "agrees";
+    invalid.score = 4;
+    invalid.files = {File("Tintrax.out", "agrees", 0)};
     invalid.pictures = {Picture("Reference", 3, 2)};
     return {"Compared with the built-in triangle.", {hostile, invalid}};
 }
@@ -121,6 +138,69 @@ std::vector<const Tag*> Named(const std::vector<Tag>& tags, const std::string& n
         if (tag.name == name)
             found.push_back(&tag);
     return found;
+}
+
+// The cards, one per folder, each a section of class "folder ...", and
+// the heading each opens with.
+std::vector<const Tag*> Cards(const std::vector<Tag>& tags)
+{
+    std::vector<const Tag*> cards;
+    for (const Tag& tag : tags)
+        if (tag.name == "section" && tag.attributes.count("class") && tag.attributes.at("class").starts_with("folder"))
+            cards.push_back(&tag);
+    return cards;
+}
+
+std::vector<const Tag*> CardHeadings(const std::vector<Tag>& tags)
+{
+    std::vector<const Tag*> headings;
+    for (std::size_t i = 0; i + 1 < tags.size(); ++i)
+        if (tags[i].name == "section" && tags[i].attributes.at("class").starts_with("folder")
+            && tags[i + 1].name == "h2")
+            headings.push_back(&tags[i + 1]);
+    return headings;
+}
+
+// The pictures shown: elements of class "pic iN", whose picture is the
+// style sheet's rule for iN.
+std::vector<const Tag*> Pictures(const std::vector<Tag>& tags)
+{
+    std::vector<const Tag*> pictures;
+    for (const Tag& tag : tags)
+        if (tag.attributes.count("class") && tag.attributes.at("class").starts_with("pic "))
+            pictures.push_back(&tag);
+    return pictures;
+}
+
+// The style sheet's embedded pictures: class name, base64 text.
+std::map<std::string, std::string> EmbeddedRules(const std::vector<Tag>& tags)
+{
+    std::map<std::string, std::string> rules;
+    const std::string& style = Named(tags, "style").at(0)->textAfter;
+    const std::string opening = "{background-image:url(\"data:image/png;base64,";
+    for (std::size_t at = style.find(opening); at != std::string::npos; at = style.find(opening, at + 1)) {
+        const std::size_t dot = style.rfind('.', at);
+        const std::size_t start = at + opening.size();
+        EXPECT_EQ(rules.count(style.substr(dot + 1, at - dot - 1)), 0u);
+        rules[style.substr(dot + 1, at - dot - 1)] = style.substr(start, style.find('"', start) - start);
+    }
+    return rules;
+}
+
+// The class of a picture element that names its embedded picture.
+std::string PictureClass(const Tag& picture)
+{
+    const std::string& classes = picture.attributes.at("class");
+    return classes.substr(classes.rfind(' ') + 1);
+}
+
+// "--w:7px;aspect-ratio:7/5" gives {7, 5}.
+std::pair<std::string, std::string> ShownSize(const Tag& picture)
+{
+    const std::string& style = picture.attributes.at("style");
+    const std::size_t ratio = style.find("aspect-ratio:") + 13;
+    const std::size_t slash = style.find('/', ratio);
+    return {style.substr(ratio, slash - ratio), style.substr(slash + 1)};
 }
 
 TEST(ClassReport, DeclaresItsLanguageCharacterSetViewportAndPrintStyle)
@@ -140,19 +220,20 @@ TEST(ClassReport, DeclaresItsLanguageCharacterSetViewportAndPrintStyle)
 TEST(ClassReport, ShowsARowPerFolderWithEveryStudentTextAsText)
 {
     const std::vector<Tag> tags = TagsOf(ClassReportPage(TwoFolders()));
-    EXPECT_EQ(Named(tags, "section").size(), 2u);
+    EXPECT_EQ(Cards(tags).size(), 2u);
     EXPECT_TRUE(Named(tags, "script").empty());
     EXPECT_TRUE(Named(tags, "b").empty());
-    const auto headings = Named(tags, "h2");
+    const auto headings = CardHeadings(tags);
     ASSERT_EQ(headings.size(), 2u);
     EXPECT_EQ(headings[0]->textAfter, kHostileName + ": differs");
     EXPECT_EQ(headings[1]->textAfter, "bad\\xff\\xfe name \xc3\xa9: all four files agree");
     const auto codes = Named(tags, "code");
     EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const Tag* t) { return t->textAfter == "</code><b>\"&'"; }));
     EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const Tag* t) { return t->textAfter == "koncni.out:7:"; }));
-    const auto alts = Named(tags, "img");
+    const auto alts = Pictures(tags);
     ASSERT_FALSE(alts.empty());
-    EXPECT_EQ(Decoded(alts[0]->attributes.at("alt")), "Reference picture of " + kHostileName);
+    EXPECT_EQ(alts[0]->attributes.at("role"), "img");
+    EXPECT_EQ(Decoded(alts[0]->attributes.at("aria-label")), "Reference picture of " + kHostileName);
 }
 
 // A line that would reverse what follows it, or that a terminal would take
@@ -167,7 +248,7 @@ TEST(ClassReport, ShowsBidirectionalAndC1CharactersSpelledOut)
     EXPECT_EQ(page.find("\xe2\x80\xae"), std::string::npos);
     EXPECT_EQ(page.find("\xc2\x9b"), std::string::npos);
     const std::vector<Tag> tags = TagsOf(page);
-    EXPECT_EQ(Named(tags, "h2")[0]->textAfter, "\\u202emirrored: differs");
+    EXPECT_EQ(CardHeadings(tags)[0]->textAfter, "\\u202emirrored: differs");
     const auto codes = Named(tags, "code");
     EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const Tag* t) { return t->textAfter == "\\u009b31m\\x9b"; }));
 }
@@ -175,16 +256,17 @@ TEST(ClassReport, ShowsBidirectionalAndC1CharactersSpelledOut)
 TEST(ClassReport, EmbedsEveryPictureAsAPngOfItsSize)
 {
     const std::vector<Tag> tags = TagsOf(ClassReportPage(TwoFolders()));
-    const auto images = Named(tags, "img");
-    ASSERT_EQ(images.size(), 4u);
-    const std::string prefix = "data:image/png;base64,";
-    for (const Tag* image : images) {
-        const std::string& source = image->attributes.at("src");
-        ASSERT_TRUE(source.starts_with(prefix));
-        const std::optional<DecodedPng> decoded = DecodePng(Base64Decoded(source.substr(prefix.size())));
+    EXPECT_TRUE(Named(tags, "img").empty());
+    const auto pictures = Pictures(tags);
+    // The agreeing folder's small card shows no picture.
+    ASSERT_EQ(pictures.size(), 3u);
+    const std::map<std::string, std::string> rules = EmbeddedRules(tags);
+    for (const Tag* picture : pictures) {
+        ASSERT_EQ(rules.count(PictureClass(*picture)), 1u) << PictureClass(*picture);
+        const std::optional<DecodedPng> decoded = DecodePng(Base64Decoded(rules.at(PictureClass(*picture))));
         ASSERT_TRUE(decoded.has_value());
-        EXPECT_EQ(std::to_string(decoded->width), image->attributes.at("width"));
-        EXPECT_EQ(std::to_string(decoded->height), image->attributes.at("height"));
+        EXPECT_EQ(ShownSize(*picture), std::make_pair(std::to_string(decoded->width), std::to_string(decoded->height)));
+        EXPECT_TRUE(picture->attributes.at("style").starts_with("--w:" + std::to_string(decoded->width) + "px;"));
         EXPECT_EQ(decoded->At(decoded->width - 1, decoded->height - 1), Rgb(1, 2, 3));
     }
 }
