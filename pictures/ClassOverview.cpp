@@ -69,13 +69,20 @@ void AppendRow(std::string& page, const FolderReport& folder, std::size_t index)
     page += "</tr>\n";
 }
 
-// What a file contributes to the class's mistakes.
+bool NoneOfItsFiles(const FolderReport& folder)
+{
+    return std::all_of(folder.files.begin(), folder.files.end(),
+        [](const ReportFile& file) { return file.verdict == "missing" || file.verdict == "not-compared"; });
+}
+
+// What a file contributes to the class's mistakes; a file not compared is
+// told by why nothing was.
 std::vector<std::string> FileMistakes(const ReportFile& file)
 {
     std::vector<std::string> mistakes;
     for (const std::string& word : file.diagnoses)
         mistakes.push_back(file.name + ": " + word);
-    if (!mistakes.empty() || file.verdict == "agrees")
+    if (!mistakes.empty() || file.verdict == "agrees" || file.verdict == "not-compared")
         return mistakes;
     if (!file.cause.empty())
         mistakes.push_back(file.name + ": " + file.cause);
@@ -138,6 +145,10 @@ std::vector<ClassMistake> ClassMistakes(const ClassReport& report, const std::ve
             note(word, index);
         if (folder.files.empty() && !folder.agrees)
             note(folder.verdict, index);
+        // A folder with none of its files is one mistake, told by its words
+        // and not again for each file.
+        if (NoneOfItsFiles(folder) && !folder.diagnoses.empty())
+            continue;
         for (const ReportFile& file : folder.files)
             for (const std::string& mistake : FileMistakes(file))
                 note(mistake, index);

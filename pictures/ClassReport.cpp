@@ -31,16 +31,6 @@ main { display: grid; gap: 1rem; grid-template-columns: repeat(auto-fill, minmax
 .folder.small { padding: .4rem .75rem; }
 .folder.small h2 { font-size: 1rem; margin: 0; }
 .folder.small p { margin: .15rem 0; font-size: .85rem; }
-.folder.v-agrees { border-left-color: #56b4e9; }
-.folder.v-format { border-left-color: #f0e442; }
-.folder.v-differs { border-left-color: #e69f00; }
-.folder.v-missing { border-left-color: #d55e00; }
-.folder.v-refused { border-left-color: #bbbbbb; }
-td.v-agrees { background: #56b4e9; }
-td.v-format { background: #f0e442; }
-td.v-differs { background: #e69f00; }
-td.v-missing { background: #d55e00; }
-td.v-refused { background: #bbbbbb; }
 td[class^="v-"] { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 .verdicts, .overview { overflow-x: auto; }
 table { border-collapse: collapse; width: 100%; }
@@ -55,7 +45,7 @@ th.count, td.count { text-align: right; font-variant-numeric: tabular-nums; }
 .mistakes ul { margin: 0; padding-left: 1.25rem; }
 .causes { margin: .25rem 0; padding-left: 1.25rem; }
 .word { font-family: "DejaVu Sans Mono", monospace; background: #eee; padding: 0 .25em; border-radius: .2em; }
-.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fill, minmax(10rem, 1fr)); margin: .5rem 0; }
+.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fill, minmax(min(100%, 14rem), 1fr)); margin: .5rem 0; }
 figure { margin: 0; min-width: 0; }
 figcaption { font-size: .9rem; }
 summary { list-style: none; cursor: zoom-in; }
@@ -90,7 +80,7 @@ void AppendVerdictLegend(std::string& page)
 {
     page += "<ul class=\"legend\">\n";
     for (const VerdictShade& shade : VerdictShades())
-        page += "<li><span class=\"swatch\" style=\"background:" + std::string(shade.colour) + "\"></span>"
+        page += "<li><span class=\"swatch\" style=\"background:" + std::string(shade.cell) + "\"></span>"
             + std::string(shade.legend) + "</li>\n";
     page += "</ul>\n";
 }
@@ -104,6 +94,7 @@ std::string PageStart(const std::string& title, const EmbeddedPictures& pictures
     AppendHtmlEscaped(page, title);
     page += "</title>\n<style>";
     page += kStyle;
+    AppendVerdictRules(page);
     pictures.AppendRules(page);
     page += "</style>\n</head>\n<body>\n";
     return page;

@@ -47,6 +47,7 @@ struct ReportPicture {
     int width = 0;   // the PNG's own size
     int height = 0;
     std::string note;  // said under the caption: what the picture magnifies, how it is drawn
+    bool magnified = false;  // already magnified: shown at its own size, so that its scale holds
 };
 
 struct FolderReport {

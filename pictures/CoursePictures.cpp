@@ -132,11 +132,12 @@ void AddDifferencePictures(FolderReport& report, const FolderPictures& pictures,
     const Raster difference = pictures.spans.picture.Part(
         frame.left - pictures.shown.left, frame.top - pictures.shown.top, frame.width, frame.height);
     const std::int64_t faults = FaultCount(difference);
-    if (faults > 0 && FewFaults(faults, pictures.spans.counts))
-        report.pictures.push_back({"Difference", Encoded(WidenedFaults(difference).Rows()), frame.width, frame.height,
-            "each differing pixel drawn three pixels wide"});
-    else
+    if (faults == 0 || !FewFaults(faults, pictures.spans.counts)) {
         report.pictures.push_back({"Difference", Encoded(difference.Rows()), frame.width, frame.height, ""});
+        return;
+    }
+    report.pictures.push_back({"Difference", Encoded(WidenedFaults(difference).Rows()), frame.width, frame.height,
+        "each differing pixel drawn three pixels wide"});
     if (const std::optional<FaultCrop> crop = CropOfFaults(difference, kCropSide, kCropScale)) {
         const PictureFrame& window = crop->window;
         report.pictures.push_back({"Where most differ", Encoded(crop->magnified.Rows()), crop->magnified.Width(),
@@ -144,7 +145,8 @@ void AddDifferencePictures(FolderReport& report, const FolderPictures& pictures,
             "pixels " + PointText(frame.left + window.left, frame.top + window.top) + " to "
                 + PointText(frame.left + window.left + window.width - 1, frame.top + window.top + window.height - 1)
                 + ", magnified " + std::to_string(crop->scale) + " times; "
-                + Counted(crop->faults, "pixel differs", "pixels differ") + " here"});
+                + Counted(crop->faults, "pixel differs", "pixels differ") + " here",
+            true});
     }
 }
 
@@ -196,6 +198,12 @@ void AddPixelCounts(FolderReport& report, const FolderPictures& pictures)
 void AddPictures(FolderReport& report, const FolderPictures& pictures, const ReferencePictures& reference,
     const FramedReference& framedReference)
 {
+    // Without a koncni.out read there is no student's picture to show, and
+    // the difference would be every pixel missing, which its verdict says.
+    if (pictures.spanFile.state != StagePoints::State::Read) {
+        report.notes.push_back("No picture was made: koncni.out was not read.");
+        return;
+    }
     const PictureFrame& frame = pictures.frame;
     report.notes.push_back("The pictures show the client area's pixels from (" + std::to_string(frame.left) + ", "
         + std::to_string(frame.top) + ") to (" + std::to_string(frame.left + frame.width - 1) + ", "

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-// `text` with &, <, >, " and ' as character references, every control
-// character but the tab as the four characters "\xNN", and beyond ASCII
-// what SpelledOutBeyondAscii spells out (bytes that are not UTF-8, the C1
-// controls, the bidirectional formatting characters, the byte-order mark),
-// as the terminal's report shows them.
+// `text` with &, <, >, " and ' as character references, each backslash of
+// its own doubled (so that nothing it holds reads as a byte spelled out),
+// every control character but the tab as the four characters "\xNN", and
+// beyond ASCII what SpelledOutBeyondAscii spells out (bytes that are not
+// UTF-8, the C1 controls, the bidirectional formatting characters, the
+// byte-order mark), as the terminal's report shows them.
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);

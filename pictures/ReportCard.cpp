@@ -40,7 +40,8 @@ void AppendPicture(std::string& page, const FolderReport& folder, const ReportPi
 {
     const std::string width = std::to_string(picture.width);
     const std::string height = std::to_string(picture.height);
-    page += "<figure><details><summary><span class=\"pic " + pictures.ClassOf(picture.png)
+    page += std::string("<figure><details><summary><span class=\"pic ") + (picture.magnified ? "crop " : "")
+        + pictures.ClassOf(picture.png)
         + "\" role=\"img\" aria-label=\"";
     AppendHtmlEscaped(page, picture.caption + " picture of " + folder.folder);
     page += "\" style=\"--w:" + width + "px;aspect-ratio:" + width + "/" + height + "\"></span></summary></details>"

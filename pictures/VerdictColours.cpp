@@ -6,11 +6,11 @@
 namespace {
 
 constexpr std::array<VerdictShade, 5> kShades{{
-    {"v-agrees", "#56b4e9", "agrees: the same as the reference"},
-    {"v-format", "#f0e442", "format-only: the same numbers and words, written in another format"},
-    {"v-differs", "#e69f00", "differs: other numbers or words, lines missing or extra"},
-    {"v-missing", "#d55e00", "missing: no such file or folder, or one that cannot be read"},
-    {"v-refused", "#bbbbbb", "refused or not compared: the scene asks more than the program allows"},
+    {"v-agrees", "#56b4e9", "#c6e4f6", "agrees: the same as the reference"},
+    {"v-format", "#f0e442", "#f0e442", "format-only: the same numbers and words, written in another format"},
+    {"v-differs", "#e69f00", "#e69f00", "differs: other numbers or words, lines missing or extra"},
+    {"v-missing", "#d55e00", "#d55e00", "missing: no such file or folder, or one that cannot be read"},
+    {"v-refused", "#bbbbbb", "#bbbbbb", "refused or not compared: the scene asks more than the program allows"},
 }};
 
 struct VerdictRow {
@@ -52,6 +52,21 @@ const VerdictShade& ShadeOfVerdict(std::string_view verdict)
 {
     const VerdictRow* row = RowOf(verdict);
     return kShades[row == nullptr ? 2 : row->shade];
+}
+
+void AppendVerdictRules(std::string& style)
+{
+    for (const VerdictShade& shade : kShades) {
+        style += "td.";
+        style += shade.name;
+        style += " { background: ";
+        style += shade.cell;
+        style += "; }\n.folder.";
+        style += shade.name;
+        style += " { border-left-color: ";
+        style += shade.colour;
+        style += "; }\n";
+    }
 }
 
 int VerdictUrgency(std::string_view verdict)
