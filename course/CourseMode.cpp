@@ -94,6 +94,14 @@ std::optional<std::string> CompareOutputsRefusal(const ProgramOptions& options)
         if (const auto folder = OutputInAFolder(*output, options.compareDirs))
             return QuotedForMessage(*output) + " is inside " + QuotedForMessage(*folder)
                 + ", a folder being graded; what --compare writes goes elsewhere.";
+    if (IsStandardOutputName(options.feedbackDir))
+        return "--feedback-dir needs a folder; standard output takes one file.";
+    // The pages go into the folder itself, so the folder is checked as the
+    // place of a file inside it.
+    if (!options.feedbackDir.empty())
+        if (const auto folder = OutputInAFolder(options.feedbackDir + "/page", options.compareDirs))
+            return QuotedForMessage(options.feedbackDir) + " is inside " + QuotedForMessage(*folder)
+                + ", a folder being graded; what --compare writes goes elsewhere.";
     return std::nullopt;
 }
 
@@ -112,7 +120,7 @@ GradingSetting GradingSettingOf(const ProgramOptions& options)
 bool SaveComparisonPictures(const ProgramOptions& options, const ClassGrade& grade, std::ostream& out)
 {
     ComparisonPictures pictures({options.input, options.width, options.height, options.diffPng,
-        options.diffOutlinePng, options.report,
+        options.diffOutlinePng, options.report, options.feedbackDir,
         ComparedWithText(grade.setting) + ", on a client area of " + std::to_string(options.width) + "x"
             + std::to_string(options.height) + " pixels.",
         options.tolerance});

@@ -34,8 +34,8 @@ struct ModeOptions {
 };
 
 constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 9> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
-    "--size", "--diff-png", "--diff-outline-png", "--report"};
+constexpr std::array<std::string_view, 10> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
+    "--size", "--diff-png", "--diff-outline-png", "--report", "--feedback-dir"};
 constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
 constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 

@@ -3,6 +3,7 @@
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/Tell.h"
+#include "pictures/FeedbackPages.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
 #include "pictures/SpreadWork.h"
@@ -17,21 +18,26 @@ ComparisonPictures::ComparisonPictures(ComparisonPictureRequest request)
 
 bool ComparisonPictures::Wanted() const
 {
-    return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || !m_request.report.empty();
+    return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || RowsWanted();
+}
+
+bool ComparisonPictures::RowsWanted() const
+{
+    return !m_request.report.empty() || !m_request.feedbackDir.empty();
 }
 
 bool ComparisonPictures::AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors)
 {
     if (!Wanted())
         return true;
-    if (!m_request.report.empty())
+    if (RowsWanted())
         m_pending.push_back(&grade);
     // A refused scene has no span table to pair with.
     if (grade.comparison.refusal.has_value())
         return true;
     if (!m_reference.has_value()) {
         m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
-        if (!m_request.report.empty())
+        if (RowsWanted())
             m_framedReference = FrameReference(*m_reference);
     }
     const bool withOutline = !m_request.diffOutlinePng.empty();
@@ -102,13 +108,23 @@ FolderReport ComparisonPictures::Row(const FolderGrade& grade) const
 
 bool ComparisonPictures::Finish(std::ostream& out, std::ostream& errors)
 {
-    if (m_request.report.empty())
+    if (!RowsWanted())
         return true;
     if (m_reference.has_value()
         && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
         m_referenceRow = ReferenceRow();
     m_report.folders.resize(m_pending.size());
     RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); });
+    bool written = m_request.report.empty() || WriteReport(out, errors);
+    if (!m_request.feedbackDir.empty())
+        written = WriteFeedbackPages(m_request.feedbackDir, m_report.comparedWith, m_report.folders, m_pending, out,
+                      errors)
+            && written;
+    return written;
+}
+
+bool ComparisonPictures::WriteReport(std::ostream& out, std::ostream& errors) const
+{
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {
