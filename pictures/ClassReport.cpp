@@ -86,12 +86,12 @@ void AppendVerdictLegend(std::string& page)
 }
 
 // The page's head, with every picture its body names as a rule of its style
-// sheet.
+// sheet; `title` is escaped already.
 std::string PageStart(const std::string& title, const EmbeddedPictures& pictures)
 {
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    AppendHtmlEscaped(page, title);
+    page += title;
     page += "</title>\n<style>";
     page += kStyle;
     AppendVerdictRules(page);
@@ -131,7 +131,8 @@ std::string ClassReportPage(const ClassReport& report)
 std::string FeedbackPage(const std::string& comparedWith, const FolderReport& folder)
 {
     std::string body = "<header>\n<h1>";
-    AppendHtmlEscaped(body, "Your stage files compared with the reference: " + folder.student);
+    body += "Your stage files compared with the reference: ";
+    AppendStudentText(body, folder.student);
     body += "</h1>\n<p>";
     AppendHtmlEscaped(body, comparedWith);
     body += ' ';
@@ -143,7 +144,8 @@ std::string FeedbackPage(const std::string& comparedWith, const FolderReport& fo
     EmbeddedPictures pictures;
     AppendCard(body, folder, CardId(0), pictures);
     body += "</main>\n";
-    return PageStart("Tintrax: " + folder.student + " compared with the reference", pictures) + body + kPageEnd;
+    return PageStart("Tintrax: " + StudentText(folder.student) + " compared with the reference", pictures) + body
+        + kPageEnd;
 }
 
 std::optional<FileError> WriteClassReport(const std::string& path, const ClassReport& report)

@@ -1,6 +1,7 @@
 #include "pictures/CoursePictures.h"
 
 #include "core/comparison/ClassGrade.h"
+#include "core/comparison/FormatDifference.h"
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
@@ -25,8 +26,15 @@ ReportFile ReportOfFile(const FileComparison& file, bool compared)
     report.extraLines = file.LinesExtra();
     report.formatOnlyLines = file.formatOnlyLines;
     report.cause = file.wholeFile;
-    if (compared && file.outcome == FileComparison::Outcome::FormatOnly)
-        report.formatProblems = file.formatDifferences;
+    // The format problems as the gradebook lists them.
+    if (compared) {
+        if (file.crlfLines > 0)
+            report.formatProblems.push_back(CrlfSentence(file.crlfLines, file.expectedLines, file.firstCrlfLine));
+        report.formatProblems.insert(
+            report.formatProblems.end(), file.formatDifferences.begin(), file.formatDifferences.end());
+        if (file.lastLineUnended)
+            report.formatProblems.push_back("the last line has no line end");
+    }
     for (const DifferentLine& line : file.shown)
         report.firstDifferences.push_back(
             {line.line, line.foundLine, line.meaning, line.difference.what, line.expected, line.found});

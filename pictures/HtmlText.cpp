@@ -14,26 +14,11 @@ void AppendByteEscape(std::string& out, std::uint8_t byte)
     out += kHex[byte & 15];
 }
 
-// A backslash of the text itself is doubled before anything is spelled out,
-// so that the four characters "\x0c" a student typed show as "\\x0c" and
-// never as the form feed spelled out.
-std::string BackslashesDoubled(std::string_view text)
-{
-    std::string doubled;
-    doubled.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\')
-            doubled += '\\';
-        doubled += c;
-    }
-    return doubled;
-}
-
 }  // namespace
 
 void AppendHtmlEscaped(std::string& out, std::string_view text)
 {
-    for (const char c : SpelledOutBeyondAscii(BackslashesDoubled(text))) {
+    for (const char c : SpelledOutBeyondAscii(text)) {
         const auto byte = static_cast<std::uint8_t>(c);
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -54,5 +39,24 @@ std::string HtmlEscaped(std::string_view text)
 {
     std::string out;
     AppendHtmlEscaped(out, text);
+    return out;
+}
+
+void AppendStudentText(std::string& out, std::string_view text)
+{
+    std::string doubled;
+    doubled.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\')
+            doubled += '\\';
+        doubled += c;
+    }
+    AppendHtmlEscaped(out, doubled);
+}
+
+std::string StudentText(std::string_view text)
+{
+    std::string out;
+    AppendStudentText(out, text);
     return out;
 }

@@ -5,11 +5,17 @@
 #include <string>
 #include <string_view>
 
-// `text` with &, <, >, " and ' as character references, each backslash of
-// its own doubled (so that nothing it holds reads as a byte spelled out),
-// every control character but the tab as the four characters "\xNN", and
-// beyond ASCII what SpelledOutBeyondAscii spells out (bytes that are not
-// UTF-8, the C1 controls, the bidirectional formatting characters, the
-// byte-order mark), as the terminal's report shows them.
+// `text` with &, <, >, " and ' as character references, every control
+// character but the tab as the four characters "\xNN", and beyond ASCII
+// what SpelledOutBeyondAscii spells out (bytes that are not UTF-8, the C1
+// controls, the bidirectional formatting characters, the byte-order mark),
+// as the terminal's report shows them.
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
+
+// What a student wrote (a folder's name, a line of a stage file), escaped
+// as above with each of its own backslashes doubled first, as the terminal's
+// report quotes it: the four characters "\x0c" typed show as "\\x0c" and
+// never as the form feed spelled out.
+void AppendStudentText(std::string& out, std::string_view text);
+std::string StudentText(std::string_view text);

@@ -43,7 +43,8 @@ void AppendPicture(std::string& page, const FolderReport& folder, const ReportPi
     page += std::string("<figure><details><summary><span class=\"pic ") + (picture.magnified ? "crop " : "")
         + pictures.ClassOf(picture.png)
         + "\" role=\"img\" aria-label=\"";
-    AppendHtmlEscaped(page, picture.caption + " picture of " + folder.folder);
+    AppendHtmlEscaped(page, picture.caption + " picture of ");
+    AppendStudentText(page, folder.folder);
     page += "\" style=\"--w:" + width + "px;aspect-ratio:" + width + "/" + height + "\"></span></summary></details>"
         + "<figcaption>";
     AppendHtmlEscaped(page, picture.caption);
@@ -157,9 +158,9 @@ void AppendDifferences(std::string& page, const ReportFile& file)
             AppendHtmlEscaped(page, "(" + difference.meaning + ") ");
         AppendHtmlEscaped(page, difference.what);
         page += "<br>expected: <code>";
-        AppendHtmlEscaped(page, difference.expected);
+        AppendStudentText(page, difference.expected);
         page += "</code><br>found: <code>";
-        AppendHtmlEscaped(page, difference.found);
+        AppendStudentText(page, difference.found);
         page += "</code>";
         page += "</li>\n";
     }
@@ -170,7 +171,7 @@ void AppendHeading(std::string& page, const FolderReport& folder, const std::str
 {
     page += "<section class=\"folder " + std::string(ShadeOfVerdict(folder.verdict).name)
         + (folder.agrees ? " small" : "") + "\" id=\"" + id + "\">\n<h2>";
-    AppendHtmlEscaped(page, folder.folder);
+    AppendStudentText(page, folder.folder);
     page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
     page += "</h2>\n";
 }

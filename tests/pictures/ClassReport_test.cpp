@@ -400,7 +400,7 @@ TEST(ClassOverview, AFormatOnlyFolderIsNotColouredAsFailing)
     EXPECT_EQ(OverviewRows(tags).at(0).cells.at(3), "v-format:format-only");
     const auto items = Named(tags, "li");
     EXPECT_TRUE(std::any_of(items.begin(), items.end(),
-        [](const Tag* item) { return item->textAfter == "koncni.out: every line ends in \"\\\\r\\\\n\""; }));
+        [](const Tag* item) { return item->textAfter == "koncni.out: every line ends in \"\\r\\n\""; }));
 }
 
 struct MistakeCase {
@@ -568,12 +568,12 @@ TEST(FeedbackPage, NamesOnlyItsOwnStudent)
     for (const FolderReport& folder : folders) {
         SCOPED_TRACE(folder.student);
         const std::string page = FeedbackPage("Compared with the built-in triangle.", folder);
-        EXPECT_NE(page.find(HtmlEscaped(folder.student)), std::string::npos);
+        EXPECT_NE(page.find(StudentText(folder.student)), std::string::npos);
         for (const FolderReport& other : folders) {
             if (&other == &folder)
                 continue;
-            for (const std::string& form : {other.student, HtmlEscaped(other.student), other.folder,
-                     HtmlEscaped(other.folder)})
+            for (const std::string& form : {other.student, HtmlEscaped(other.student), StudentText(other.student),
+                     other.folder, StudentText(other.folder)})
                 EXPECT_EQ(page.find(form), std::string::npos) << form;
         }
         const std::vector<Tag> tags = TagsOf(page);
