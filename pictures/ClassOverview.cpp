@@ -60,7 +60,7 @@ void AppendWordsCell(std::string& page, const FolderReport& folder)
 void AppendRow(std::string& page, const FolderReport& folder, std::size_t index)
 {
     page += "<tr><td class=\"student\"><a href=\"#" + CardId(index) + "\">";
-    AppendStudentText(page, folder.student);
+    AppendHtmlName(page, folder.student);
     page += "</a></td>";
     for (const char* fileName : kStageFileNames)
         AppendVerdictCell(page, folder, fileName);
@@ -172,7 +172,7 @@ void AppendMistakes(std::string& page, const ClassReport& report, const std::vec
         for (std::size_t i = 0; i < mistake.folders.size(); ++i) {
             const std::size_t index = mistake.folders[i];
             page += std::string(i == 0 ? "" : ", ") + "<a href=\"#" + CardId(index) + "\">";
-            AppendStudentText(page, report.folders[index].student);
+            AppendHtmlName(page, report.folders[index].student);
             page += "</a>";
         }
         page += "</li>\n";

@@ -132,7 +132,7 @@ std::string FeedbackPage(const std::string& comparedWith, const FolderReport& fo
 {
     std::string body = "<header>\n<h1>";
     body += "Your stage files compared with the reference: ";
-    AppendStudentText(body, folder.student);
+    AppendHtmlName(body, folder.student);
     body += "</h1>\n<p>";
     AppendHtmlEscaped(body, comparedWith);
     body += ' ';
@@ -144,7 +144,7 @@ std::string FeedbackPage(const std::string& comparedWith, const FolderReport& fo
     EmbeddedPictures pictures;
     AppendCard(body, folder, CardId(0), pictures);
     body += "</main>\n";
-    return PageStart("Tintrax: " + StudentText(folder.student) + " compared with the reference", pictures) + body
+    return PageStart("Tintrax: " + HtmlName(folder.student) + " compared with the reference", pictures) + body
         + kPageEnd;
 }
 

@@ -42,7 +42,7 @@ std::string HtmlEscaped(std::string_view text)
     return out;
 }
 
-void AppendStudentText(std::string& out, std::string_view text)
+void AppendHtmlName(std::string& out, std::string_view text)
 {
     std::string doubled;
     doubled.reserve(text.size());
@@ -54,9 +54,9 @@ void AppendStudentText(std::string& out, std::string_view text)
     AppendHtmlEscaped(out, doubled);
 }
 
-std::string StudentText(std::string_view text)
+std::string HtmlName(std::string_view text)
 {
     std::string out;
-    AppendStudentText(out, text);
+    AppendHtmlName(out, text);
     return out;
 }

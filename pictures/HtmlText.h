@@ -17,5 +17,5 @@ std::string HtmlEscaped(std::string_view text);
 // as above with each of its own backslashes doubled first, as the terminal's
 // report quotes it: the four characters "\x0c" typed show as "\\x0c" and
 // never as the form feed spelled out.
-void AppendStudentText(std::string& out, std::string_view text);
-std::string StudentText(std::string_view text);
+void AppendHtmlName(std::string& out, std::string_view text);
+std::string HtmlName(std::string_view text);

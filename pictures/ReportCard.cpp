@@ -44,7 +44,7 @@ void AppendPicture(std::string& page, const FolderReport& folder, const ReportPi
         + pictures.ClassOf(picture.png)
         + "\" role=\"img\" aria-label=\"";
     AppendHtmlEscaped(page, picture.caption + " picture of ");
-    AppendStudentText(page, folder.folder);
+    AppendHtmlName(page, folder.folder);
     page += "\" style=\"--w:" + width + "px;aspect-ratio:" + width + "/" + height + "\"></span></summary></details>"
         + "<figcaption>";
     AppendHtmlEscaped(page, picture.caption);
@@ -158,9 +158,9 @@ void AppendDifferences(std::string& page, const ReportFile& file)
             AppendHtmlEscaped(page, "(" + difference.meaning + ") ");
         AppendHtmlEscaped(page, difference.what);
         page += "<br>expected: <code>";
-        AppendStudentText(page, difference.expected);
+        AppendHtmlName(page, difference.expected);
         page += "</code><br>found: <code>";
-        AppendStudentText(page, difference.found);
+        AppendHtmlName(page, difference.found);
         page += "</code>";
         page += "</li>\n";
     }
@@ -171,7 +171,7 @@ void AppendHeading(std::string& page, const FolderReport& folder, const std::str
 {
     page += "<section class=\"folder " + std::string(ShadeOfVerdict(folder.verdict).name)
         + (folder.agrees ? " small" : "") + "\" id=\"" + id + "\">\n<h2>";
-    AppendStudentText(page, folder.folder);
+    AppendHtmlName(page, folder.folder);
     page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
     page += "</h2>\n";
 }

@@ -568,12 +568,12 @@ TEST(FeedbackPage, NamesOnlyItsOwnStudent)
     for (const FolderReport& folder : folders) {
         SCOPED_TRACE(folder.student);
         const std::string page = FeedbackPage("Compared with the built-in triangle.", folder);
-        EXPECT_NE(page.find(StudentText(folder.student)), std::string::npos);
+        EXPECT_NE(page.find(HtmlName(folder.student)), std::string::npos);
         for (const FolderReport& other : folders) {
             if (&other == &folder)
                 continue;
-            for (const std::string& form : {other.student, HtmlEscaped(other.student), StudentText(other.student),
-                     other.folder, StudentText(other.folder)})
+            for (const std::string& form : {other.student, HtmlEscaped(other.student), HtmlName(other.student),
+                     other.folder, HtmlName(other.folder)})
                 EXPECT_EQ(page.find(form), std::string::npos) << form;
         }
         const std::vector<Tag> tags = TagsOf(page);
