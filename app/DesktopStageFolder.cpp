@@ -6,6 +6,8 @@
 
 #include <system_error>
 
+using namespace core;
+
 namespace {
 
 constexpr const char* kStageFolderName = "Tintrax";

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace pictures {
+
 bool IsFault(std::uint32_t colour)
 {
     return colour == kMissingColour || colour == kWrongPenColour || colour == kExtraColour;
@@ -103,3 +105,5 @@ Raster WidenedFaults(const Raster& difference)
     }
     return widened;
 }
+
+}  // namespace pictures

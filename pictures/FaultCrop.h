@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace pictures {
+
 // Whether a difference picture's pixel marks a fault: missing, extra or in
 // a wrong pen.
 bool IsFault(std::uint32_t colour);
@@ -35,3 +37,5 @@ std::optional<FaultCrop> CropOfFaults(const Raster& difference, int side, int sc
 // neighbours that are no fault, so that a line of single pixels stays
 // visible when the picture is shown at a third of its size.
 Raster WidenedFaults(const Raster& difference);
+
+}  // namespace pictures

@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace pictures {
 
 // Rows of pixels held elsewhere, each pixel 0xAARRGGBB (the alpha byte is
 // ignored, as every pixel is written opaque): `stride` pixels from the
@@ -24,3 +27,12 @@ struct PixelRows {
 // 256 colours, an 8-bit RGB one otherwise. Empty when the encoder fails
 // (out of memory, or a picture too large for a PNG).
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelRows& rows);
+
+// A PNG file's bytes shared by whatever shows them: a page shows the
+// reference's picture in many places and holds it once.
+using PngBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// EncodePng's bytes, shared; no bytes when the encoder fails.
+PngBytes SharedPng(const PixelRows& rows);
+
+}  // namespace pictures

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
 
 constexpr std::uint32_t kDimmedBackground = Dimmed(kBackground);

@@ -1,0 +1,25 @@
+// Text from a student (a folder's name, a line of a stage file) made safe
+// to stand in an HTML page: it shows as the text it is and never as markup.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace reports {
+
+// `text` with &, <, >, " and ' as character references, every control
+// character but the tab as the four characters "\xNN", and beyond ASCII
+// what SpelledOutBeyondAscii spells out (bytes that are not UTF-8, the C1
+// controls, the bidirectional formatting characters, the byte-order mark),
+// as the terminal's report shows them.
+void AppendHtmlEscaped(std::string& out, std::string_view text);
+std::string HtmlEscaped(std::string_view text);
+
+// What a student wrote (a folder's name, a line of a stage file), escaped
+// as above with each of its own backslashes doubled first, as the terminal's
+// report quotes it: the four characters "\x0c" typed show as "\\x0c" and
+// never as the form feed spelled out.
+void AppendHtmlName(std::string& out, std::string_view text);
+std::string HtmlName(std::string_view text);
+
+}  // namespace reports
