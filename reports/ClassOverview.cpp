@@ -37,10 +37,12 @@ void AppendVerdictCell(std::string& page, const FolderReport& folder, const char
 // explains each file that does not agree.
 std::vector<std::string> RowWords(const FolderReport& folder)
 {
-    std::vector<std::string> words = folder.diagnoses;
+    std::vector<std::string> words;
+    for (const ReportDiagnosis& diagnosis : folder.diagnoses)
+        words.push_back(diagnosis.word);
     for (const ReportFile& file : folder.files) {
-        for (const std::string& word : file.diagnoses)
-            words.push_back(file.name + ": " + word);
+        for (const ReportDiagnosis& diagnosis : file.diagnoses)
+            words.push_back(file.name + ": " + diagnosis.word);
         if (!file.diagnoses.empty())
             continue;
         if (!file.cause.empty())
@@ -84,8 +86,8 @@ bool NoneOfItsFiles(const FolderReport& folder)
 std::vector<std::string> FileMistakes(const ReportFile& file)
 {
     std::vector<std::string> mistakes;
-    for (const std::string& word : file.diagnoses)
-        mistakes.push_back(file.name + ": " + word);
+    for (const ReportDiagnosis& diagnosis : file.diagnoses)
+        mistakes.push_back(file.name + ": " + diagnosis.word);
     if (!mistakes.empty() || file.verdict == "agrees" || file.verdict == "not-compared")
         return mistakes;
     if (!file.cause.empty())
@@ -145,8 +147,8 @@ std::vector<ClassMistake> ClassMistakes(const ClassReport& report, const std::ve
     };
     for (const std::size_t index : order) {
         const FolderReport& folder = report.folders[index];
-        for (const std::string& word : folder.diagnoses)
-            note(word, index);
+        for (const ReportDiagnosis& diagnosis : folder.diagnoses)
+            note(diagnosis.word, index);
         if (folder.files.empty() && !folder.agrees)
             note(folder.verdict, index);
         // A folder with none of its files is one mistake, told by its words

@@ -27,6 +27,13 @@ struct ReportDifference {
     std::string found;
 };
 
+// A mistake named: the gradebook's word from its closed list, and the
+// sentence the text report says it in (may be empty).
+struct ReportDiagnosis {
+    std::string word;      // "row-last-pixel-missing", "empty-folder"
+    std::string sentence;  // "each row's last pixel is missing, in 369 of 369 rows"
+};
+
 struct ReportFile {
     std::string name;     // "koncni.out"
     std::string verdict;  // the gradebook's word: "agrees", "format-only", "differs", "missing", ...
@@ -37,7 +44,7 @@ struct ReportFile {
     std::int64_t formatOnlyLines = 0;          // of differentLines, those that differ only in their format
     std::vector<std::string> formatProblems;   // each kind of format difference, as a sentence
     std::string cause;                         // what explains the whole file, when one thing does
-    std::vector<std::string> diagnoses;        // the gradebook's diagnosis words for the file
+    std::vector<ReportDiagnosis> diagnoses;    // the gradebook's diagnoses of the file
 };
 
 struct ReportPicture {
@@ -56,7 +63,7 @@ struct FolderReport {
     std::string verdict;  // the folder's verdict word: "agrees", "format-only", "differs", ...
     int score = 0;        // stage files that agree
     std::vector<ReportFile> files;
-    std::vector<std::string> diagnoses;  // words about the folder as a whole
+    std::vector<ReportDiagnosis> diagnoses;  // about the folder as a whole
     std::optional<pictures::PixelCounts> pixels;   // of koncni.out, when it could be paired
     std::int64_t unreadableLines = 0;    // koncni.out lines that are no pixel
     std::int64_t outsidePixels = 0;      // koncni.out pixels outside the client area

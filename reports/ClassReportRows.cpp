@@ -103,7 +103,7 @@ FolderReport RowOfGrade(const FolderGrade& grade)
     for (const AccidentNote& accident : grade.accidents)
         report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
     for (const std::string_view word : AccidentWords(grade))
-        report.diagnoses.emplace_back(word);
+        report.diagnoses.push_back({std::string(word), ""});
     for (std::size_t i = 0; i < comparison.files.size(); ++i) {
         const bool compared = static_cast<int>(i) < comparison.compared;
         report.files.push_back(ReportOfFile(comparison.files[i], compared));

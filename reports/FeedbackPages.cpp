@@ -108,14 +108,15 @@ std::string FeedbackText(const std::string& comparedWith, const FolderReport& ro
     text << "Your stage files compared with the reference: " << QuotedForMessage(row.student) << "\n"
          << comparedWith << "\n"
          << "Verdict: " << row.verdict << "; " << Counted(row.score, "stage file agrees", "stage files agree") << ".\n";
-    std::string words;
-    for (const std::string& word : row.diagnoses)
-        words += (words.empty() ? "" : ", ") + word;
+    const auto tell = [&text](const std::string& prefix, const ReportDiagnosis& diagnosis) {
+        text << "Diagnosis: " << prefix << diagnosis.word << (diagnosis.sentence.empty() ? "" : ": ")
+             << diagnosis.sentence << "\n";
+    };
+    for (const ReportDiagnosis& diagnosis : row.diagnoses)
+        tell("", diagnosis);
     for (const ReportFile& file : row.files)
-        for (const std::string& word : file.diagnoses)
-            words += (words.empty() ? "" : ", ") + file.name + ": " + word;
-    if (!words.empty())
-        text << "Diagnoses: " << words << "\n";
+        for (const ReportDiagnosis& diagnosis : file.diagnoses)
+            tell(file.name + ": ", diagnosis);
     if (row.pixels.has_value()) {
         const PixelCounts& pixels = *row.pixels;
         text << "Pixels of koncni.out: " << GroupedNumber(pixels.right) << " right, " << GroupedNumber(pixels.wrongPen)

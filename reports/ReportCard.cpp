@@ -86,37 +86,35 @@ void AppendVerdicts(std::string& page, const FolderReport& folder)
     page += "</tbody></table></div>\n";
 }
 
-void AppendWords(std::string& page, const std::vector<std::string>& words)
+void AppendDiagnosis(std::string& items, const std::string& prefix, const ReportDiagnosis& diagnosis)
 {
-    for (const std::string& word : words) {
-        page += "<span class=\"word\">";
-        AppendHtmlEscaped(page, word);
-        page += "</span> ";
+    items += "<li class=\"diagnosis\">";
+    AppendHtmlEscaped(items, prefix);
+    items += "<span class=\"word\">";
+    AppendHtmlEscaped(items, diagnosis.word);
+    items += "</span>";
+    if (!diagnosis.sentence.empty()) {
+        items += ": ";
+        AppendHtmlEscaped(items, diagnosis.sentence);
     }
+    items += "</li>\n";
 }
 
-// Each file's cause, format problems and diagnoses, as the text report
+// Each file's diagnoses, cause and format problems, as the text report
 // tells them.
 void AppendCauses(std::string& page, const FolderReport& folder)
 {
     std::string items;
-    if (!folder.diagnoses.empty()) {
-        items += "<li>";
-        AppendWords(items, folder.diagnoses);
-        items += "</li>\n";
-    }
+    for (const ReportDiagnosis& diagnosis : folder.diagnoses)
+        AppendDiagnosis(items, "", diagnosis);
     for (const ReportFile& file : folder.files) {
         const auto item = [&items, &file](const std::string& text, const char* kind) {
             items += std::string("<li class=\"") + kind + "\">";
             AppendHtmlEscaped(items, file.name + ": " + text);
             items += "</li>\n";
         };
-        if (!file.diagnoses.empty()) {
-            items += "<li>";
-            AppendHtmlEscaped(items, file.name + ": ");
-            AppendWords(items, file.diagnoses);
-            items += "</li>\n";
-        }
+        for (const ReportDiagnosis& diagnosis : file.diagnoses)
+            AppendDiagnosis(items, file.name + ": ", diagnosis);
         if (!file.cause.empty())
             item(file.cause, "cause");
         for (const std::string& problem : file.formatProblems)

@@ -426,11 +426,11 @@ TEST(ClassOverview, CountsEachMistakeOfTheClassWithWhoMadeIt)
         return Folder(name, "differs", 3, Files("agrees", "agrees", "agrees", "differs"));
     };
     FolderReport diagnosed = differs("jana");
-    diagnosed.files[3].diagnoses = {"row-end-missing"};
+    diagnosed.files[3].diagnoses = {{"row-end-missing", "each row's last pixel is missing, in 9 of 9 rows"}};
     FolderReport diagnosedToo = differs("klara");
-    diagnosedToo.files[3].diagnoses = {"row-end-missing"};
+    diagnosedToo.files[3].diagnoses = {{"row-end-missing", "each row's last pixel is missing, in 8 of 9 rows"}};
     FolderReport empty = Folder("luka", "differs", 0, Files("missing", "missing", "missing", "missing"));
-    empty.diagnoses = {"empty-folder"};
+    empty.diagnoses = {{"empty-folder", ""}};
     const std::vector<MistakeCase> cases{
         {"an agreeing class has none", {Folder("ana", "agrees", 4, Files("agrees", "agrees", "agrees", "agrees"))}, {}},
         {"one cause, two students, the commonest first",
@@ -532,6 +532,10 @@ TEST(ClassReport, ShowsItsSmallTextsRightly)
             "<th class=\"count\">extra</th>"},
         {"a clicked picture takes the card's width", [](FolderReport&) {},
             ".pictures figure:has(details[open]) { grid-column: 1 / -1; }"},
+        {"a diagnosis with its word and its sentence",
+            [](FolderReport& folder) { folder.files[3].diagnoses = {{"rows-reordered", "the rows in another order"}}; },
+            "<li class=\"diagnosis\">koncni.out: <span class=\"word\">rows-reordered</span>: the rows in another "
+            "order</li>"},
         {"a crop at its own size, with its scale said",
             [](FolderReport& folder) {
                 folder.pictures = {{"Where most differ", Png(16, 16, Rgb(3, 3, 3)), 16, 16,
