@@ -70,7 +70,7 @@ void AppendRow(std::string& page, const FolderReport& folder, std::size_t index)
     page += "</a></td>";
     for (const char* fileName : kStageFileNames)
         AppendVerdictCell(page, folder, fileName);
-    page += "<td class=\"count\">" + std::to_string(folder.score) + "</td>";
+    page += "<td class=\"count\">" + ShortestRealText(folder.score) + "</td>";
     AppendWordsCell(page, folder);
     page += "</tr>\n";
 }

@@ -141,7 +141,7 @@ std::string FeedbackPage(const std::string& comparedWith, const FolderReport& fo
     body += "</h1>\n<p>";
     AppendHtmlEscaped(body, comparedWith);
     body += ' ';
-    body += Counted(folder.score, "stage file agrees", "stage files agree") + ".</p>\n";
+    body += "Score: " + ShortestRealText(folder.score) + ".</p>\n";
     AppendVerdictLegend(body);
     body += "</header>\n<p>In the pictures (a picture opens at its full size when clicked):</p>\n";
     AppendPixelLegend(body);

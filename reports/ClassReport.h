@@ -61,7 +61,7 @@ struct FolderReport {
     std::string student;  // the folder's own name, as the gradebook names the student
     bool agrees = false;
     std::string verdict;  // the folder's verdict word: "agrees", "format-only", "differs", ...
-    int score = 0;        // stage files that agree
+    double score = 0;     // the gradebook's: the stage files that agree, or the sum of their points
     std::vector<ReportFile> files;
     std::vector<ReportDiagnosis> diagnoses;  // about the folder as a whole
     std::optional<pictures::PixelCounts> pixels;   // of koncni.out, when it could be paired

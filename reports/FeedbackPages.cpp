@@ -107,7 +107,7 @@ std::string FeedbackText(const std::string& comparedWith, const FolderReport& ro
     std::ostringstream text;
     text << "Your stage files compared with the reference: " << QuotedForMessage(row.student) << "\n"
          << comparedWith << "\n"
-         << "Verdict: " << row.verdict << "; " << Counted(row.score, "stage file agrees", "stage files agree") << ".\n";
+         << "Verdict: " << row.verdict << "; score " << ShortestRealText(row.score) << ".\n";
     const auto tell = [&text](const std::string& prefix, const ReportDiagnosis& diagnosis) {
         text << "Diagnosis: " << prefix << diagnosis.word << (diagnosis.sentence.empty() ? "" : ": ")
              << diagnosis.sentence << "\n";

@@ -281,7 +281,7 @@ TEST(ClassReport, EmbedsEveryPictureAsAPngOfItsSize)
 
 namespace {
 
-FolderReport Folder(const std::string& name, const std::string& verdict, int score, std::vector<ReportFile> files)
+FolderReport Folder(const std::string& name, const std::string& verdict, double score, std::vector<ReportFile> files)
 {
     FolderReport folder;
     folder.folder = "class/" + name + "/";
@@ -355,8 +355,8 @@ TEST(ClassOverview, ShowsARowPerStudentWithTheNeediestFirst)
                 Folder("dea", "no-folder", 0, {})},
             {"dea", "cene", "bor", "ana"},
             {"v-missing:no-folder", "v-missing:no-folder", "v-missing:no-folder", "v-missing:no-folder"}},
-        {"the lower score first among those who differ, otherwise as given",
-            {Folder("eva", "differs", 3, Files("agrees", "agrees", "agrees", "differs")),
+        {"the lower score first among those who differ, otherwise as given; a weighted score as it is",
+            {Folder("eva", "differs", 2.5, Files("agrees", "agrees", "agrees", "differs")),
                 Folder("filip", "differs", 1, Files("missing", "differs", "differs", "agrees")),
                 Folder("gal", "differs", 3, Files("differs", "agrees", "agrees", "agrees"))},
             {"filip", "eva", "gal"},
@@ -386,7 +386,7 @@ TEST(ClassOverview, ShowsARowPerStudentWithTheNeediestFirst)
             EXPECT_EQ(links[i]->attributes.at("href"), "#" + cards[i]->attributes.at("id"));
             const auto folder = std::find_if(test.folders.begin(), test.folders.end(),
                 [&rows, i](const FolderReport& each) { return each.student == rows[i].student; });
-            EXPECT_EQ(rows[i].score, std::to_string(folder->score));
+            EXPECT_EQ(rows[i].score, folder->score == 2.5 ? "2.5" : std::to_string(static_cast<int>(folder->score)));
             EXPECT_EQ(CardHeadings(tags)[i]->textAfter.substr(0, folder->folder.size()), folder->folder);
         }
     }
