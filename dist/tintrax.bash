@@ -13,7 +13,11 @@ _tintrax()
             _filedir scene
             return
             ;;
+<<<<<<< HEAD
         --output-dir | --compare | --draw | --feedback-dir)
+=======
+        --output-dir | --compare | --draw | --student)
+>>>>>>> main
             _filedir -d
             return
             ;;
@@ -57,7 +61,7 @@ _tintrax()
                 options="$scene_options --size --png --outline-png"
                 ;;
             *)
-                options="--render --compare --write-scene --draw --scene --desktop --help --version"
+                options="--render --compare --write-scene --draw --scene --desktop --study --student --help --version"
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
