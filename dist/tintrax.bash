@@ -13,11 +13,7 @@ _tintrax()
             _filedir scene
             return
             ;;
-<<<<<<< HEAD
-        --output-dir | --compare | --draw | --feedback-dir)
-=======
-        --output-dir | --compare | --draw | --student)
->>>>>>> main
+        --output-dir | --compare | --draw | --student | --feedback-dir)
             _filedir -d
             return
             ;;
