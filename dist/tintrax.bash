@@ -48,7 +48,7 @@ _tintrax()
                 ;;
             *" --compare "*)
                 options="$scene_options --tolerance --csv --json --max --ignore-format --size --diff-png
-                    --diff-outline-png --report --feedback-dir"
+                    --diff-outline-png --report --roster --points --csv-bom --feedback-dir"
                 ;;
             *" --write-scene "*)
                 options=$scene_options

@@ -3,9 +3,9 @@
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/Tell.h"
+#include "grading/SpreadWork.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
-#include "pictures/SpreadWork.h"
 #include "reports/ClassReportRows.h"
 #include "reports/FeedbackPages.h"
 
@@ -91,7 +91,7 @@ FolderReport CompareModePictures::ReferenceRow() const
 
 FolderReport CompareModePictures::Row(const FolderGrade& grade) const
 {
-    FolderReport row = RowOfGrade(grade);
+    FolderReport row = RowOfGrade(grade, m_request.setting);
     if (!m_reference.has_value() || grade.comparison.refusal.has_value()) {
         row.notes.push_back("No picture was made.");
         return row;
@@ -114,6 +114,12 @@ FolderReport CompareModePictures::Row(const FolderGrade& grade) const
     return row;
 }
 
+std::size_t FoldersPaintedAtOnce(int width, int height)
+{
+    const auto perFolder = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPictureBytesPerPixel;
+    return std::max<std::size_t>(1, kPictureMemoryBudget / std::max<std::size_t>(perFolder, 1));
+}
+
 bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (!RowsWanted())
@@ -122,13 +128,17 @@ bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
         && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
         m_referenceRow = ReferenceRow();
     m_report.folders.resize(m_pending.size());
-    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); });
-    bool written = m_request.report.empty() || WriteReport(out, errors);
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); },
+        FoldersPaintedAtOnce(m_request.width, m_request.height));
+    bool written = true;
     if (!m_request.feedbackDir.empty())
         written = WriteFeedbackPages(m_request.feedbackDir, m_report.comparedWith, m_report.folders, m_pending, out,
-                      errors)
-            && written;
-    return written;
+            errors);
+    // The roster's students who handed in nothing have a row of the class
+    // page, and no page of their own.
+    for (const std::string& student : m_request.unsubmitted)
+        m_report.folders.push_back(UnsubmittedRow(student));
+    return (m_request.report.empty() || WriteReport(out, errors)) && written;
 }
 
 bool CompareModePictures::WriteReport(std::ostream& out, std::ostream& errors) const

@@ -1,5 +1,6 @@
 #include "reports/ClassReportRows.h"
 
+#include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/FormatDifference.h"
 #include "grading/StageLineMeaning.h"
@@ -92,26 +93,39 @@ void AddDifferencePictures(FolderReport& report, const FolderPictures& pictures,
 
 }  // namespace
 
-FolderReport RowOfGrade(const FolderGrade& grade)
+FolderReport RowOfGrade(const FolderGrade& grade, const GradingSetting& setting)
 {
     const ReferenceComparison& comparison = grade.comparison;
     FolderReport report;
     report.folder = grade.folder;
-    report.student = StudentName(grade.folder);
+    report.student = grade.student;
+    report.score = FolderScore(grade, setting);
     report.agrees = grade.verdict == FolderVerdict::Agrees;
     report.verdict = FolderVerdictWord(grade.verdict);
     for (const AccidentNote& accident : grade.accidents)
-        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
+        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + SpelledOutName(accident.detail));
     for (const std::string_view word : AccidentWords(grade))
         report.diagnoses.push_back({std::string(word), ""});
+    // The diagnoses, word and sentence, as the terminal's report has them.
+    for (const DiagnosisNote& note : grade.diagnoses)
+        report.diagnoses.push_back({std::string(DiagnosisWord(note.kind)), note.sentence});
     for (std::size_t i = 0; i < comparison.files.size(); ++i) {
-        const bool compared = static_cast<int>(i) < comparison.compared;
-        report.files.push_back(ReportOfFile(comparison.files[i], compared));
-        if (compared && comparison.files[i].outcome == FileComparison::Outcome::Agrees)
-            ++report.score;
+        report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
+        for (const DiagnosisNote& note : comparison.files[i].diagnoses)
+            report.files.back().diagnoses.push_back({std::string(DiagnosisWord(note.kind)), note.sentence});
     }
     if (comparison.refusal.has_value())
         report.notes.push_back(comparison.refusal->message);
+    return report;
+}
+
+FolderReport UnsubmittedRow(const std::string& student)
+{
+    FolderReport report;
+    report.folder = student;
+    report.student = student;
+    report.verdict = "no-submission";
+    report.notes.push_back("On the roster; no folder was handed in.");
     return report;
 }
 
@@ -149,17 +163,6 @@ void AddPictures(FolderReport& report, const FolderPictures& pictures, const Ref
     PngBytes studentPng = FramedPng(pictures.student.picture, frame, pictures.shown);
     picture("Student", *studentPng == *referencePng ? referencePng : std::move(studentPng));
     AddDifferencePictures(report, pictures, frame);
-}
-
-std::string StudentName(const std::string& folder)
-{
-    std::string name = folder;
-    while (name.size() > 1 && name.back() == '/')
-        name.pop_back();
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos && slash + 1 < name.size())
-        name.erase(0, slash + 1);
-    return name;
 }
 
 }  // namespace reports

@@ -13,8 +13,12 @@
 namespace reports {
 
 // One row of the class report: the folder's verdicts, what went wrong with
-// the submission, the causes and the first differences.
-FolderReport RowOfGrade(const grading::FolderGrade& grade);
+// the submission, the diagnoses, the causes and the first differences, and
+// the score as the gradebook counts it with `setting`.
+FolderReport RowOfGrade(const grading::FolderGrade& grade, const grading::GradingSetting& setting);
+
+// The row of a student on the roster who handed in no folder.
+FolderReport UnsubmittedRow(const std::string& student);
 
 // The row's pixel counts.
 void AddPixelCounts(FolderReport& report, const pictures::FolderPictures& pictures);
@@ -24,9 +28,5 @@ void AddPixelCounts(FolderReport& report, const pictures::FolderPictures& pictur
 // and a magnified crop of where most differences are.
 void AddPictures(FolderReport& report, const pictures::FolderPictures& pictures,
     const pictures::ReferencePictures& reference, const pictures::FramedReference& framedReference);
-
-// The folder's own name, without the path it was given with: "alice" for
-// "class/alice/".
-std::string StudentName(const std::string& folder);
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/Tell.h"
+#include "grading/Diagnosis.h"
 
 #include <algorithm>
 #include <array>
@@ -86,7 +87,37 @@ bool WriteWhole(const std::string& path, const std::string& text, std::ostream& 
     return true;
 }
 
+bool NamesOthers(const std::string& word)
+{
+    return word == DiagnosisWord(Diagnosis::SameAsOthers);
+}
+
+template <typename Diagnoses, typename WordOf>
+void DropNamingOthers(Diagnoses& diagnoses, WordOf wordOf)
+{
+    diagnoses.erase(std::remove_if(diagnoses.begin(), diagnoses.end(),
+                        [&wordOf](const auto& diagnosis) { return NamesOthers(std::string(wordOf(diagnosis))); }),
+        diagnoses.end());
+}
+
+// The comparison as the student's text tells it, without what names others.
+ReferenceComparison OwnComparison(ReferenceComparison comparison)
+{
+    for (FileComparison& file : comparison.files)
+        DropNamingOthers(file.diagnoses, [](const DiagnosisNote& note) { return DiagnosisWord(note.kind); });
+    return comparison;
+}
+
 }  // namespace
+
+FolderReport OwnResults(const FolderReport& row)
+{
+    FolderReport own = row;
+    DropNamingOthers(own.diagnoses, [](const ReportDiagnosis& diagnosis) { return diagnosis.word; });
+    for (ReportFile& file : own.files)
+        DropNamingOthers(file.diagnoses, [](const ReportDiagnosis& diagnosis) { return diagnosis.word; });
+    return own;
+}
 
 std::vector<std::string> FeedbackFileNames(const std::vector<std::string>& students)
 {
@@ -126,7 +157,7 @@ std::string FeedbackText(const std::string& comparedWith, const FolderReport& ro
     for (const std::string& note : row.notes)
         text << SpelledOutBeyondAscii(note) << "\n";
     text << "\n";
-    WriteComparisonReport(text, grade.comparison);
+    WriteComparisonReport(text, OwnComparison(grade.comparison));
     return text.str();
 }
 
@@ -147,8 +178,9 @@ bool WriteFeedbackPages(const std::string& folder, const std::string& comparedWi
     bool written = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string stem = (std::filesystem::path(folder) / names[i]).string();
-        written = WriteWhole(stem + ".html", FeedbackPage(comparedWith, rows[i]), errors) && written;
-        written = WriteWhole(stem + ".txt", FeedbackText(comparedWith, rows[i], *grades[i]), errors) && written;
+        const FolderReport own = OwnResults(rows[i]);
+        written = WriteWhole(stem + ".html", FeedbackPage(comparedWith, own), errors) && written;
+        written = WriteWhole(stem + ".txt", FeedbackText(comparedWith, own, *grades[i]), errors) && written;
     }
     if (written)
         out << "Feedback pages written: " << PathForMessage(folder) << " ("

@@ -21,8 +21,14 @@ namespace reports {
 // left empty, and made unique (ignoring case) by "-2", "-3", ...
 std::vector<std::string> FeedbackFileNames(const std::vector<std::string>& students);
 
+// The row as the student's own page shows it: without what names other
+// students, the hint that the same wrong file is in other folders, which is
+// for the teacher.
+FolderReport OwnResults(const FolderReport& row);
+
 // The plain-text file: who it is for, the verdict and score, and the text
-// report of the folder's comparison with its "FILE:LINE:" references.
+// report of the folder's comparison with its "FILE:LINE:" references,
+// without what names other students.
 std::string FeedbackText(const std::string& comparedWith, const FolderReport& row, const grading::FolderGrade& grade);
 
 // Writes NAME.html and NAME.txt into `folder` (made when missing) for each

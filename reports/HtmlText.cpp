@@ -46,22 +46,15 @@ std::string HtmlEscaped(std::string_view text)
     return out;
 }
 
-void AppendHtmlName(std::string& out, std::string_view text)
+void AppendHtmlName(std::string& out, std::string_view name)
 {
-    std::string doubled;
-    doubled.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\')
-            doubled += '\\';
-        doubled += c;
-    }
-    AppendHtmlEscaped(out, doubled);
+    AppendHtmlEscaped(out, SpelledOutName(name));
 }
 
-std::string HtmlName(std::string_view text)
+std::string HtmlName(std::string_view name)
 {
     std::string out;
-    AppendHtmlName(out, text);
+    AppendHtmlName(out, name);
     return out;
 }
 

@@ -15,11 +15,11 @@ namespace reports {
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
 
-// What a student wrote (a folder's name, a line of a stage file), escaped
-// as above with each of its own backslashes doubled first, as the terminal's
-// report quotes it: the four characters "\x0c" typed show as "\\x0c" and
-// never as the form feed spelled out.
-void AppendHtmlName(std::string& out, std::string_view text);
-std::string HtmlName(std::string_view text);
+// A name a student chose (a folder's, a line of a file) as the terminal's
+// report and the gradebooks spell it (SpelledOutName: the backslash doubled,
+// invisible and format characters spelled out), then escaped as above, so
+// that two different names never look alike on the page.
+void AppendHtmlName(std::string& out, std::string_view name);
+std::string HtmlName(std::string_view name);
 
 }  // namespace reports

@@ -219,12 +219,16 @@ TEST_F(CoursePictures, FeedbackPagesNameOnlyTheirOwnStudent)
         fs::create_directories(TestDirectory() / folder);
         fs::copy(TestDirectory() / "reference", TestDirectory() / folder, fs::copy_options::recursive);
     }
+    // Two folders hand in the same wrong koncni.out: the class page says so,
+    // naming the other folder, and neither student's page does.
     const fs::path spans = TestDirectory() / folders[2] / "koncni.out";
     WriteText(spans, RowShifted(ReadFileText(spans), 150));
+    fs::copy_file(spans, TestDirectory() / folders[1] / "koncni.out", fs::copy_options::overwrite_existing);
     QStringList arguments{"--compare"};
     for (const std::string& folder : folders)
         arguments << QString::fromStdString(folder);
-    arguments << "--colour" << "90,60,30" << "--size" << "640x400" << "--feedback-dir" << "pages";
+    arguments << "--colour" << "90,60,30" << "--size" << "640x400" << "--feedback-dir" << "pages" << "--report"
+              << "class.html";
     const ProgramRun run = RunHere(arguments);
     EXPECT_EQ(run.status, 4) << run.err.toStdString();
     EXPECT_NE(run.out.toStdString().find("Feedback pages written: pages (4 students)"), std::string::npos)
@@ -257,7 +261,10 @@ TEST_F(CoursePictures, FeedbackPagesNameOnlyTheirOwnStudent)
             }
         }
     }
+    const std::string classPage = ReadFileText(TestDirectory() / "class.html");
+    EXPECT_NE(classPage.find("same-as-others"), std::string::npos);
     const std::string shifted = ReadFileText(TestDirectory() / "pages" / "Bor_i_Kralj.txt");
+    EXPECT_EQ(shifted.find("same"), std::string::npos) << shifted;
     EXPECT_NE(shifted.find("koncni.out:"), std::string::npos) << shifted;
     EXPECT_NE(shifted.find("Verdict: differs"), std::string::npos) << shifted;
 }

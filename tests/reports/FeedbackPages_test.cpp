@@ -39,4 +39,24 @@ TEST(FeedbackFileNames, AreSafeReadableAndUnique)
     }
 }
 
+// A student's own page keeps what is theirs and drops the hint that names
+// other folders.
+TEST(FeedbackPage, KeepsOnlyWhatNamesNoOtherStudent)
+{
+    FolderReport row;
+    row.student = "Ana";
+    row.diagnoses = {{"other-case", ""}};
+    ReportFile spans;
+    spans.name = "koncni.out";
+    spans.diagnoses = {{"rows-reordered", "the rows in another order"},
+        {"same-as-others", "the same file, byte for byte, as in \"class/Bor\""}};
+    row.files = {spans};
+    const FolderReport own = OwnResults(row);
+    ASSERT_EQ(own.files.size(), 1u);
+    ASSERT_EQ(own.files[0].diagnoses.size(), 1u);
+    EXPECT_EQ(own.files[0].diagnoses[0].word, "rows-reordered");
+    ASSERT_EQ(own.diagnoses.size(), 1u);
+    EXPECT_EQ(FeedbackPage("Compared.", own).find("Bor"), std::string::npos);
+}
+
 }  // namespace
