@@ -41,10 +41,13 @@ std::vector<std::string> RowWords(const FolderReport& folder)
     for (const ReportDiagnosis& diagnosis : folder.diagnoses)
         words.push_back(diagnosis.word);
     for (const ReportFile& file : folder.files) {
-        for (const ReportDiagnosis& diagnosis : file.diagnoses)
-            words.push_back(file.name + ": " + diagnosis.word);
-        if (!file.diagnoses.empty())
+        if (!file.diagnoses.empty()) {
+            std::string fileWords = file.name + ":";
+            for (std::size_t i = 0; i < file.diagnoses.size(); ++i)
+                fileWords += (i == 0 ? " " : ", ") + file.diagnoses[i].word;
+            words.push_back(fileWords);
             continue;
+        }
         if (!file.cause.empty())
             words.push_back(file.name + ": " + file.cause);
         else if (!file.formatProblems.empty())

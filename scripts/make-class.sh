@@ -33,11 +33,12 @@ rewrite() {
     mv "$file.new" "$file"
 }
 # koncni.out's lines are " \t N \t X \t  Y \t I   "; these renumber what
-# they keep as the student's loop would.
+# they keep as the student's loop would. last[y] is the line that ends row
+# y, right[y] the row's rightmost pixel.
 renumber='{ printf " \t %d \t %s \t  %s \t %s   \n", ++n, x[i], y[i], v[i] }'
 spans_awk() {
     awk -F'\t' "{ x[NR] = \$3 + 0; y[NR] = \$4 + 0; v[NR] = \$5; sub(/ +\$/, \"\", v[NR]); sub(/^ +/, \"\", v[NR]);
-        if (!(y[NR] in last) || x[NR] > x[last[y[NR]]]) last[y[NR]] = NR }
+        last[y[NR]] = NR; if (!(y[NR] in right) || x[NR] > right[y[NR]]) right[y[NR]] = x[NR] }
         END { for (i = 1; i <= NR; ++i) { $1 } }"
 }
 d=$(student Lan); rewrite "$d/koncni.out" sed 's/$/\r/'
@@ -50,7 +51,7 @@ d=$(student Sonja); rewrite "$d/test.out" sed '6s/StRobu = [0-9]/StRobu = 2/'
 d=$(student Tina); rewrite "$d/Tintrax.out" awk -F'[, ]+' '{ printf "%s, %s \n", $2, $1 }'
 d=$(student Uros); rewrite "$d/koncni.out" spans_awk "v[i] = sprintf(\"%f\", v[i] / 2); $renumber"
 d=$(student Vesna); rewrite "$d/koncni.out" \
-    spans_awk "$renumber; if (last[y[i]] == i) { x[i] = x[i] + 1; $renumber }"
+    spans_awk "$renumber; if (last[y[i]] == i) { x[i] = right[y[i]] + 1; $renumber }"
 d=$(student Zan); rewrite "$d/koncni.out" spans_awk "j = NR + 1 - i; printf \" \\t %d \\t %s \\t  %s \\t %s   \\n\", i, x[j], y[j], v[j]"
 d=$(student Zoja); rewrite "$d/int1.out" sed '2s/$/\f/'
 rm -rf "$reference"
