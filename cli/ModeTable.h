@@ -47,8 +47,9 @@ struct ModeRow {
 };
 
 inline constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-inline constexpr std::array<std::string_view, 12> kCompareOwn{"--tolerance", "--csv", "--json", "--max",
-    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom"};
+inline constexpr std::array<std::string_view, 13> kCompareOwn{"--tolerance", "--csv", "--json", "--max",
+    "--ignore-format", "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom",
+    "--feedback-dir"};
 inline constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
 inline constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 
@@ -68,7 +69,7 @@ inline constexpr std::array kModeTable{
         "          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]\n"
         "          [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]\n"
         "          [--diff-outline-png FILE] [--report FILE] [--roster FILE]\n"
-        "          [--points A,B,C,D] [--csv-bom]\n"
+        "          [--points A,B,C,D] [--csv-bom] [--feedback-dir DIR]\n"
         "                        compare the stage files in each DIR with the scene's\n"
         "                        and write nothing into them (see the manual page).\n"
         "                        --roster names the students who should have handed\n"
@@ -82,7 +83,9 @@ inline constexpr std::array kModeTable{
         "                        where koncni.out's (Tintrax.out's) pixels differ,\n"
         "                        over the dimmed reference: sky blue right, orange a\n"
         "                        wrong pen, reddish purple missing, black extra;\n"
-        "                        --report writes one HTML page for all the folders"},
+        "                        --report writes one HTML page for all the folders,\n"
+        "                        --feedback-dir DIR a page and a text file for each\n"
+        "                        student, named after the folder"},
     ModeRow{ProgramMode::WriteScene, kWriteSceneOption, kWriteSceneOwn, "--write-scene FILE [SCENE-OPTION]...",
         "\n"
         "                  write the scene given by the scene options as a scene file",
