@@ -57,7 +57,7 @@ void MeasureOrdering(benchmark::State& state, Order order)
 
 void BM_OrderOutline(benchmark::State& state)
 {
-    MeasureOrdering(state, [] { return !OrderOutline().has_value(); });
+    MeasureOrdering(state, [] { return OrderOutline().Ok(); });
 }
 
 void BM_OrderOutlineReference(benchmark::State& state)

@@ -29,20 +29,20 @@ void RequireRefusalChangedNothing(const std::optional<SceneRefusal>& refusal, co
     Require(TakeSnapshot() == before, "a refused command changes no table");
 }
 
-void RequireWritten(const std::optional<FileError>& failure, const char* name)
+void RequireWritten(const Result<void, FileError>& written, const char* name)
 {
-    Require(!failure.has_value(), "a stage file can be written in a plain working directory");
+    Require(written.Ok(), "a stage file can be written in a plain working directory");
     Require(IsPlainFile(name), "a stage file written is there afterwards");
     Require(!AnyTemporaryLeft(), "no temporary is left beside the stage files");
 }
 
 // Writes each stage file as the program does and checks at once that it is
 // there and that no temporary was left.
-std::optional<FileError> WriteCheckedStageFile(const char* fileName, StageLines lines)
+Result<void, FileError> WriteCheckedStageFile(const char* fileName, StageLines lines)
 {
-    std::optional<FileError> failure = WriteStageFile(fileName, lines);
-    RequireWritten(failure, fileName);
-    return failure;
+    Result<void, FileError> written = WriteStageFile(fileName, lines);
+    RequireWritten(written, fileName);
+    return written;
 }
 
 // What the traced outline was, kept before the ordering overwrites it.

@@ -78,7 +78,7 @@ std::optional<SceneRefusal> RunReferenceStages(
         const auto stage = static_cast<std::size_t>(compared);
         compare(stage, StageLineDescriptions()[stage], kStageFileShapes[stage].lineCount() * kLongestStageLine, lines);
         compared += 1;
-        return std::optional<FileError>{};
+        return Result<void, FileError>{};
     };
     std::optional<SceneRefusal> refusal = ShowTriangle(output).refusal;
     if (!refusal.has_value())
@@ -102,7 +102,8 @@ FileComparison CompareAsItForms(const char* fileName, const std::string& path, c
     StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
     ReplacedFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
     append(text);
-    text.Commit();
+    // Text handed to a sink cannot fail to be written.
+    (void)text.Commit();
     return comparison.Finish();
 }
 
@@ -118,7 +119,7 @@ ReferenceText FormedAgain(StageLines append)
     return [append](const std::function<void(std::string_view)>& sink) {
         ReplacedFile text([&sink](std::string_view piece) { sink(piece); });
         append(text);
-        text.Commit();
+        (void)text.Commit();  // a sink's Commit() cannot fail
     };
 }
 
@@ -239,7 +240,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             std::string reference;
             ReplacedFile text([&reference](std::string_view piece) { reference += piece; });
             append(text);
-            text.Commit();
+            (void)text.Commit();  // a sink's Commit() cannot fail
             RunSpread(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;

@@ -80,8 +80,8 @@ bool WriteWhole(const std::string& path, const std::string& text, std::ostream& 
 {
     ReplacedFile file(path);
     file.Append(text);
-    if (const std::optional<FileError> failure = file.Commit()) {
-        Tell(errors, failure->Message());
+    if (const Result<void, FileError> written = file.Commit(); written.Failed()) {
+        Tell(errors, written.Why().Message());
         return false;
     }
     return true;

@@ -257,14 +257,23 @@ void ReplacedFile::CloseAndRemoveTemporary()
     m_temporary.Discard();
 }
 
-std::optional<FileError> ReplacedFile::Commit()
+// What Commit() answers once it has run: the first failure, if any. The
+// member Fail() records a failure, so the Result's own is named in full.
+Result<void, FileError> ReplacedFile::Outcome() const
+{
+    if (m_failure)
+        return core::Fail(*m_failure);
+    return {};
+}
+
+Result<void, FileError> ReplacedFile::Commit()
 {
     if (m_finished)
-        return m_failure;
+        return Outcome();
     if (m_sink) {
         MakeRoom();
         m_finished = true;
-        return std::nullopt;
+        return {};
     }
     FinishBackgroundWrite();
     if (!m_failure) {
@@ -274,7 +283,7 @@ std::optional<FileError> ReplacedFile::Commit()
     }
     m_finished = true;
     if (m_failure)
-        return m_failure;
+        return Outcome();
     m_writer.reset();
 
     // No fsync: moving the temporary into place is what makes the
@@ -282,18 +291,16 @@ std::optional<FileError> ReplacedFile::Commit()
     // through a power cut.
     if (const int error = m_temporary.MoveIntoPlace(); error != 0) {
         Fail(std::strerror(error));
-        return m_failure;
+        return Outcome();
     }
-    return std::nullopt;
+    return {};
 }
 
 Result<void, FileError> ReplaceWholeFile(const std::string& path, std::string_view text)
 {
     ReplacedFile file(path);
     file.Append(text);
-    if (std::optional<FileError> failure = file.Commit())
-        return Fail(std::move(*failure));
-    return {};
+    return file.Commit();
 }
 
 }  // namespace core

@@ -50,7 +50,7 @@ public:
     void Advance(char* end) { m_cursor = end; }
 
     // Flushes, closes and renames; returns the first failure, if any.
-    std::optional<FileError> Commit();
+    Result<void, FileError> Commit();
 
 private:
     // Implementation chosen by the owner of ReplacedFile.cpp.
@@ -67,6 +67,7 @@ private:
     void WriteAll(const char* data, std::size_t size);
     void Fail(std::string reason);
     void CloseAndRemoveTemporary();
+    Result<void, FileError> Outcome() const;
 
     std::string m_fileName;
     StageTemporary m_temporary;

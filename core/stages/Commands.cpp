@@ -13,10 +13,10 @@ using namespace core;
 
 namespace {
 
-void Note(CommandOutcome& outcome, std::optional<FileError> error)
+void Note(CommandOutcome& outcome, const Result<void, FileError>& written)
 {
-    if (error.has_value())
-        outcome.fileErrors.push_back(std::move(*error));
+    if (written.Failed())
+        outcome.fileErrors.push_back(written.Why());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ std::size_t UsableOutlinePoints()
 
 }  // namespace
 
-std::optional<FileError> WriteOutlineFile(PlotTarget plot, const StageFileWriter& writeFile)
+Result<void, FileError> WriteOutlineFile(PlotTarget plot, const StageFileWriter& writeFile)
 {
     if (plot != nullptr) {
         const std::size_t count = UsableOutlinePoints();

@@ -26,7 +26,7 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
 
 // Plots every outline point with intensity 0 through `plot` (null: nowhere)
 // and writes "Tintrax.out" with `writeFile`.
-std::optional<core::FileError> WriteOutlineFile(
+core::Result<void, core::FileError> WriteOutlineFile(
     PlotTarget plot = &PlotPoint, const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "Tintrax.out" for the outline as it stands, into `file`.

@@ -28,7 +28,7 @@ void AppendOrderLines(ReplacedFile& file)
     }
 }
 
-std::optional<FileError> OrderOutline(const StageFileWriter& writeFile)
+Result<void, FileError> OrderOutline(const StageFileWriter& writeFile)
 {
     SelectScanlineOrder(g_outline, g_outlineCount);
     return writeFile(kOrderFileName, AppendOrderLines);

@@ -14,7 +14,7 @@ class ReplacedFile;
 // Reorders the first g_outlineCount entries of g_outline, sets
 // g_outlineCount to the new number of entries and writes "test.out" with
 // `writeFile`.
-std::optional<core::FileError> OrderOutline(const StageFileWriter& writeFile = WriteStageFile);
+core::Result<void, core::FileError> OrderOutline(const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "test.out" for the first g_outlineCount entries of
 // g_outline, into `file`.

@@ -122,7 +122,7 @@ private:
 
 }  // namespace
 
-std::optional<FileError> BuildSpans(const StageFileWriter& writeFile)
+Result<void, FileError> BuildSpans(const StageFileWriter& writeFile)
 {
     FillSpans();
     return writeFile(kSpanFileName, AppendSpanLines);

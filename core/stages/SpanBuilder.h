@@ -14,7 +14,7 @@ class ReplacedFile;
 
 // Fills g_spans[1..g_spanCount] from the ordered outline in g_outline and
 // writes "koncni.out" with `writeFile`. Only reads the outline.
-std::optional<core::FileError> BuildSpans(const StageFileWriter& writeFile = WriteStageFile);
+core::Result<void, core::FileError> BuildSpans(const StageFileWriter& writeFile = WriteStageFile);
 
 // The table part of BuildSpans alone, for the plain writer of the file:
 // fills g_spans[1..g_spanCount] and writes nothing.

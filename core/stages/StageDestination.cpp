@@ -4,14 +4,14 @@
 
 using namespace core;
 
-std::optional<FileError> WriteStageFile(const char* fileName, StageLines lines)
+Result<void, FileError> WriteStageFile(const char* fileName, StageLines lines)
 {
     ReplacedFile file(fileName);
     lines(file);
     return file.Commit();
 }
 
-std::optional<FileError> WriteNoStageFile(const char*, StageLines)
+Result<void, FileError> WriteNoStageFile(const char*, StageLines)
 {
-    return std::nullopt;
+    return {};
 }

@@ -4,6 +4,7 @@
 // not formed at all.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 
 #include <functional>
@@ -18,10 +19,10 @@ using StageLines = void (*)(core::ReplacedFile& file);
 
 // Forms the file `fileName` with `lines` and takes it where it goes; returns
 // the failure when it could not be written.
-using StageFileWriter = std::function<std::optional<core::FileError>(const char* fileName, StageLines lines)>;
+using StageFileWriter = std::function<core::Result<void, core::FileError>(const char* fileName, StageLines lines)>;
 
 // Replaces the file `fileName` in the current directory, whole or not at all.
-std::optional<core::FileError> WriteStageFile(const char* fileName, StageLines lines);
+core::Result<void, core::FileError> WriteStageFile(const char* fileName, StageLines lines);
 
 // Forms nothing and writes nothing, for a run that only wants the tables.
-std::optional<core::FileError> WriteNoStageFile(const char* fileName, StageLines lines);
+core::Result<void, core::FileError> WriteNoStageFile(const char* fileName, StageLines lines);

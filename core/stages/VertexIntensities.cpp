@@ -55,7 +55,7 @@ void AppendIntensityRecord(ReplacedFile& file, int vertex)
 
 }  // namespace
 
-std::optional<FileError> ComputeVertexIntensities(const StageFileWriter& writeFile)
+Result<void, FileError> ComputeVertexIntensities(const StageFileWriter& writeFile)
 {
     LightVertices();
     return writeFile(kIntensityFileName, AppendIntensityLines);

@@ -19,7 +19,7 @@ double VecDot(Vec3 a, Vec3 b);
 
 // Fills g_intensity[1..3] from g_vertex and g_light and writes "int1.out"
 // with `writeFile`.
-std::optional<core::FileError> ComputeVertexIntensities(const StageFileWriter& writeFile = WriteStageFile);
+core::Result<void, core::FileError> ComputeVertexIntensities(const StageFileWriter& writeFile = WriteStageFile);
 
 // The lighting part of ComputeVertexIntensities alone, for writers of the
 // file other than its own: fills g_intensity[1..3] and writes nothing.

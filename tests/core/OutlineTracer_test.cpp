@@ -136,7 +136,7 @@ TEST_F(OutlineTracer, FileListsEveryPointAndEveryPointIsPlottedInPenZero)
     SetTriangle(2, 0, 0, 2, -3, 2);
     TraceOutline();
 
-    EXPECT_EQ(WriteOutlineFile(), std::nullopt);
+    EXPECT_TRUE(WriteOutlineFile().Ok());
 
     EXPECT_EQ(ReadFileText("Tintrax.out"), "2, 0 \n1, 1 \n0, 2 \n0, 2 \n2, 0 \n0, 1 \n-3, 2 \n");
     EXPECT_EQ(PlottedPoints(), (std::vector<PlottedPoint>{
@@ -146,7 +146,7 @@ TEST_F(OutlineTracer, FileListsEveryPointAndEveryPointIsPlottedInPenZero)
 
 TEST_F(OutlineTracer, EmptyOutlineWritesAnEmptyFile)
 {
-    EXPECT_EQ(WriteOutlineFile(), std::nullopt);
+    EXPECT_TRUE(WriteOutlineFile().Ok());
     EXPECT_TRUE(std::filesystem::exists("Tintrax.out"));
     EXPECT_EQ(ReadFileText("Tintrax.out"), "");
 }
@@ -159,9 +159,9 @@ TEST_F(OutlineTracer, FileThatCannotBeReplacedIsReportedAndThePointsAreStillPlot
 
     const auto error = WriteOutlineFile();
 
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->fileName, "Tintrax.out");
-    EXPECT_FALSE(error->reason.empty());
+    ASSERT_TRUE(error.Failed());
+    EXPECT_EQ(error.Why().fileName, "Tintrax.out");
+    EXPECT_FALSE(error.Why().reason.empty());
     EXPECT_EQ(PlottedPoints().size(), 303u);
     EXPECT_TRUE(std::filesystem::is_directory("Tintrax.out"));
 }

@@ -66,11 +66,11 @@ void ExpectRefusedAndUntouched(const FaultCase& fault)
         file.Append("new\n");
         if (longText)
             AppendManyLines(file);
-        const std::optional<FileError> error = file.Commit();
+        const Result<void, FileError> committed = file.Commit();
 
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->fileName, fault.target);
-        EXPECT_EQ(error->reason, fault.reason);
+        ASSERT_TRUE(committed.Failed());
+        EXPECT_EQ(committed.Why().fileName, fault.target);
+        EXPECT_EQ(committed.Why().reason, fault.reason);
         EXPECT_EQ(SnapshotOf(directory.Path()), before);
     }
 }
@@ -139,7 +139,7 @@ TEST_F(StageFileTest, ReplacesTheOldFileWholeWithTheUsualPermissions)
         file.Append(", I = ");
         file.AppendFixed6(0.5);
         file.Append("\n");
-        ASSERT_EQ(file.Commit(), std::nullopt);
+        ASSERT_TRUE(file.Commit().Ok());
         EXPECT_EQ(ReadFileText(target), "x = -7, I = 0.500000\n");
     }
     EXPECT_EQ(SnapshotOf(m_directory.Path()).size(), 3u) << "a temporary was left behind";
@@ -155,7 +155,7 @@ TEST_F(StageFileTest, CommitWithoutTextLeavesAnEmptyFile)
 {
     WriteText("test.out", "old\n");
     ReplacedFile file("test.out");
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
     EXPECT_EQ(SnapshotOf(m_directory.Path()), (DirectorySnapshot{{"test.out", "file: "}}));
 }
 
@@ -183,7 +183,7 @@ TEST_F(StageFileTest, WritesAFileOfSeveralBufferFillsExactly)
     expected += block;
     file.Append(block);
 
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
     EXPECT_TRUE(ReadFileText("koncni.out") == expected) << "the file differs from what printf writes";
 }
 
@@ -253,10 +253,10 @@ TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
         SCOPED_TRACE(size);
         ReplacedFile file("small/koncni.out");
         file.Append(std::string(size, 'x'));
-        const std::optional<FileError> error = file.Commit();
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->fileName, "small/koncni.out");
-        EXPECT_EQ(error->reason, ReasonOf(ENOSPC));
+        const Result<void, FileError> committed = file.Commit();
+        ASSERT_TRUE(committed.Failed());
+        EXPECT_EQ(committed.Why().fileName, "small/koncni.out");
+        EXPECT_EQ(committed.Why().reason, ReasonOf(ENOSPC));
         EXPECT_EQ(SnapshotOf("small"), (DirectorySnapshot{{"koncni.out", "file: old\n"}}));
     }
 }
@@ -280,7 +280,7 @@ TEST_F(StageFileTest, NeitherFollowsNorReusesALeftoverTemporaryName)
 
     ReplacedFile file("koncni.out");
     file.Append("new\n");
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
     EXPECT_EQ(SnapshotOf(m_directory.Path()),
               (DirectorySnapshot{{leftover, "link to victim"}, {"koncni.out", "file: new\n"}}));
 }
@@ -292,6 +292,6 @@ TEST_F(StageFileTest, WritesAPointAsTheDecimalSeparatorInACommaLocale)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     ReplacedFile file("int1.out");
     file.AppendFixed6(0.297804);
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
     EXPECT_EQ(ReadFileText("int1.out"), "0.297804");
 }

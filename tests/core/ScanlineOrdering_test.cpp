@@ -68,20 +68,20 @@ std::vector<ScanPoint> TracedOutline(double x1, double y1, double x2, double y2,
 }
 
 // OrderOutline on `table` in the place of the scene's outline.
-std::optional<FileError> OrderTable(std::vector<ScanPoint>& table, std::int32_t& count)
+Result<void, FileError> OrderTable(std::vector<ScanPoint>& table, std::int32_t& count)
 {
     g_outline = std::move(table);
     g_outlineCount = count;
-    std::optional<FileError> error = OrderOutline();
+    Result<void, FileError> ordered = OrderOutline();
     table = std::move(g_outline);
     count = g_outlineCount;
-    return error;
+    return ordered;
 }
 
 void OrderWithFile(std::vector<ScanPoint>& table, std::int32_t& count)
 {
-    const auto error = OrderTable(table, count);
-    EXPECT_FALSE(error.has_value()) << error->Message();
+    const auto ordered = OrderTable(table, count);
+    EXPECT_TRUE(ordered.Ok()) << ordered.Why().Message();
 }
 
 struct Ordering {
@@ -140,7 +140,7 @@ TEST_F(ScanlineOrdering, OrdersOutlinesFarBeyondFiveHundredPoints)
     std::vector<ScanPoint> table = DefaultShapeOutline(6000, 100, 5000);
     auto count = static_cast<std::int32_t>(table.size());
     ASSERT_EQ(count, 10003);
-    ASSERT_FALSE(OrderTable(table, count).has_value());
+    ASSERT_TRUE(OrderTable(table, count).Ok());
     EXPECT_EQ(Entries(table, count), ExpectedForDefaultShape(6000, 100, 5000));
 }
 
@@ -247,7 +247,7 @@ TEST_F(ScanlineOrdering, WritesOneLinePerEntryAndLeavesTheRestOfTheTable)
 {
     std::vector<ScanPoint> table = SmallTable();
     std::int32_t count = 5;
-    ASSERT_FALSE(OrderTable(table, count).has_value());
+    ASSERT_TRUE(OrderTable(table, count).Ok());
 
     EXPECT_EQ(count, 4);
     const std::vector<Entry> expected{{10, 1, 1}, {9, 2, 1}, {kMinInt, 2, -32768}, {10, 3, 1}, {11, 2, 3}};
@@ -265,7 +265,7 @@ TEST_F(ScanlineOrdering, FileMatchesTheFprintfWriter)
     const std::vector<ScanPoint> tables[] = {SmallTable(), DefaultShapeOutline(300, 100, 150)};
     for (std::vector<ScanPoint> table : tables) {
         auto count = static_cast<std::int32_t>(table.size());
-        ASSERT_FALSE(OrderTable(table, count).has_value());
+        ASSERT_TRUE(OrderTable(table, count).Ok());
         const std::string written = ReadFileText("test.out");
         ASSERT_TRUE(WriteOrderFileLiteral(table, count));
         EXPECT_EQ(written, ReadFileText("test.out")) << count << " entries";
@@ -277,7 +277,7 @@ TEST_F(ScanlineOrdering, EmptyOutlineWritesAnEmptyFile)
     std::ofstream("test.out") << "earlier content\n";
     std::vector<ScanPoint> table;
     std::int32_t count = 0;
-    ASSERT_FALSE(OrderTable(table, count).has_value());
+    ASSERT_TRUE(OrderTable(table, count).Ok());
     EXPECT_EQ(count, 0);
     EXPECT_EQ(ReadFileText("test.out"), "");
 }
@@ -289,8 +289,8 @@ TEST_F(ScanlineOrdering, UnwritableFileIsReportedAndTheTableIsStillOrdered)
     std::vector<ScanPoint> table = SmallTable();
     std::int32_t count = 5;
     const auto error = OrderTable(table, count);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->fileName, "test.out");
+    ASSERT_TRUE(error.Failed());
+    EXPECT_EQ(error.Why().fileName, "test.out");
     EXPECT_EQ(count, 4);
     EXPECT_TRUE(std::filesystem::is_directory("test.out"));
 }

@@ -44,7 +44,7 @@ TEST_F(SpanBuilder, PairsGiveTheirEndsThenTheirInteriorFromLeftToRight)
         At(1, 6, 1),                  // the last of an even count is unpaired
     });
 
-    EXPECT_EQ(BuildSpans(), std::nullopt);
+    EXPECT_TRUE(BuildSpans().Ok());
 
     EXPECT_EQ(g_spanCount, 13);
     EXPECT_EQ(ReadFileText("koncni.out"),
@@ -69,7 +69,7 @@ TEST_F(SpanBuilder, EndsCarryTheirZAndInteriorPixelsGetZero)
     SetOutline({At(5, 0, 1), At(4, 1, 1, 7), At(8, 1, 3, -9)});
     g_spans.assign(1, ScanPoint{0.25, 11, 12, 13, 1});
 
-    BuildSpans();
+    (void)BuildSpans();
 
     ASSERT_EQ(g_spanCount, 5);
     EXPECT_EQ(g_spans[1].z, 7);
@@ -87,10 +87,10 @@ TEST_F(SpanBuilder, OnlyReadsTheOutlineSoASecondRunGivesTheSameResult)
     SetOutline({At(5, 0, 1), At(4, 1, 1), At(8, 1, 3), At(3, 2, 1), At(9, 2, 3)});
     const std::vector<ScanPoint> outlineBefore = g_outline;
 
-    BuildSpans();
+    (void)BuildSpans();
     const std::string firstFile = ReadFileText("koncni.out");
     const std::vector<ScanPoint> firstSpans(g_spans.begin(), g_spans.begin() + g_spanCount + 1);
-    BuildSpans();
+    (void)BuildSpans();
 
     ASSERT_EQ(g_spanCount, 12);
     EXPECT_EQ(ReadFileText("koncni.out"), firstFile);
@@ -114,7 +114,7 @@ TEST_F(SpanBuilder, FewerThanThreeOrderedPointsGiveNoSpansAndAnEmptyFile)
         g_outlineCount = count;
         g_spanCount = 99;
 
-        EXPECT_EQ(BuildSpans(), std::nullopt);
+        EXPECT_TRUE(BuildSpans().Ok());
 
         EXPECT_EQ(g_spanCount, 0) << "count " << count;
         EXPECT_TRUE(std::filesystem::exists("koncni.out"));
@@ -129,7 +129,7 @@ TEST_F(SpanBuilder, PointOfAHorizontalEdgeMakesItsWholePairNaN)
     g_intensity = {0.0, 0.5, 0.25, 0.75};
     SetOutline({At(100, 100, 1), At(0, 100, 2), At(3, 101, 1), At(99, 102, 1), At(299, 102, 3)});
 
-    BuildSpans();
+    (void)BuildSpans();
 
     ASSERT_EQ(g_spanCount, (2 + 2) + (2 + 199));
     EXPECT_TRUE(std::isnan(g_spans[1].intensity));
@@ -147,7 +147,7 @@ TEST_F(SpanBuilder, ColumnsFarApartAreMeasuredWithTheWrappedDistance)
     SetOutline({At(0, 0, 1), At(high, 1, 1), At(low, 1, 3), At(std::numeric_limits<std::int32_t>::min(), 2, 1),
         At(std::numeric_limits<std::int32_t>::max(), 2, 3)});
 
-    BuildSpans();
+    (void)BuildSpans();
 
     // high - low is 2^32 - 5, which wraps to -5: a distance of 5 columns,
     // filled from the smaller column on. The two extremes wrap to 1 apart.
@@ -164,7 +164,7 @@ TEST_F(SpanBuilder, CountBeyondTheTableIsNotRead)
     SetOutline({At(5, 0, 1), At(4, 1, 1), At(8, 1, 3)});
     g_outlineCount = 1000;
 
-    BuildSpans();
+    (void)BuildSpans();
 
     EXPECT_EQ(g_spanCount, 5);
 }
@@ -177,8 +177,8 @@ TEST_F(SpanBuilder, FileThatCannotBeReplacedIsReportedAndTheTableStillFilled)
 
     const auto error = BuildSpans();
 
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->fileName, "koncni.out");
+    ASSERT_TRUE(error.Failed());
+    EXPECT_EQ(error.Why().fileName, "koncni.out");
     EXPECT_EQ(g_spanCount, 5);
 }
 

@@ -55,7 +55,7 @@ TEST(LeftoverTemporaries, TheNextWriteRemovesOnlyWhatNoLiveWriterHolds)
 
     ReplacedFile file("koncni.out");
     file.Append("new\n");
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
     close(live);
 
     EXPECT_EQ(SnapshotOf(directory.Path()), (DirectorySnapshot{{".koncni.out.12.x", "file: kept"},
@@ -78,7 +78,7 @@ TEST(LeftoverTemporaries, AnotherUsersLeftoverIsKept)
 
     ReplacedFile file("koncni.out");
     file.Append("new\n");
-    ASSERT_EQ(file.Commit(), std::nullopt);
+    ASSERT_TRUE(file.Commit().Ok());
 
     EXPECT_EQ(SnapshotOf(directory.Path()),
         (DirectorySnapshot{{".koncni.out.4242.0", "file: someone else's"}, {"koncni.out", "file: new\n"}}));
@@ -113,7 +113,7 @@ TEST(NamedTemporaries, TheFileIsWrittenWholeWithoutAnUnnamedTemporary)
     const int status = RunWithoutProc([] {
         ReplacedFile file("koncni.out");
         AppendSeveralBuffers(file);
-        _exit(file.Commit().has_value() ? 1 : 0);
+        _exit(file.Commit().Failed() ? 1 : 0);
     });
     if (status == -1)
         GTEST_SKIP() << "hiding /proc needs root";

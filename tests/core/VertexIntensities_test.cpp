@@ -44,7 +44,7 @@ TEST_F(VertexIntensities, DefaultSceneFile)
 {
     StoreBuiltInInput();
 
-    EXPECT_EQ(ComputeVertexIntensities(), std::nullopt);
+    EXPECT_TRUE(ComputeVertexIntensities().Ok());
 
     EXPECT_EQ(ReadFileText("int1.out"),
         "\n Intenziteta ogljisca 1 I(300.000000,100.000000) = 0.297804 \n"
@@ -68,7 +68,7 @@ TEST_F(VertexIntensities, FollowTheVertexOrderAndTheTilt)
     for (const auto& c : cases) {
         g_vertex = {Vec3{}, c.v1, c.v2, c.v3};
         g_light = {130, 270, 75};
-        ComputeVertexIntensities();
+        (void)ComputeVertexIntensities();
         EXPECT_NEAR(g_intensity[1], c.i1, 5e-7) << c.name;
         EXPECT_NEAR(g_intensity[2], c.i2, 5e-7) << c.name;
         EXPECT_NEAR(g_intensity[3], c.i3, 5e-7) << c.name;
@@ -79,7 +79,7 @@ TEST_F(VertexIntensities, FollowTheVertexOrderAndTheTilt)
 TEST_F(VertexIntensities, DegenerateTriangleGivesNaNInTableAndFile)
 {
     // All at the origin, as before any input.
-    EXPECT_EQ(ComputeVertexIntensities(), std::nullopt);
+    EXPECT_TRUE(ComputeVertexIntensities().Ok());
     for (int k = 1; k <= 3; ++k)
         EXPECT_TRUE(std::isnan(g_intensity[k])) << "vertex " << k;
 
@@ -94,7 +94,7 @@ TEST_F(VertexIntensities, LightOnAVertexGivesNaNThereOnly)
 {
     StoreBuiltInInput();
     g_light = g_vertex[2];
-    ComputeVertexIntensities();
+    (void)ComputeVertexIntensities();
     EXPECT_FALSE(std::isnan(g_intensity[1]));
     EXPECT_TRUE(std::isnan(g_intensity[2]));
     EXPECT_FALSE(std::isnan(g_intensity[3]));
@@ -107,8 +107,8 @@ TEST_F(VertexIntensities, FileThatCannotBeReplacedIsReportedAndTheTableStillFill
 
     const auto error = ComputeVertexIntensities();
 
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->fileName, "int1.out");
+    ASSERT_TRUE(error.Failed());
+    EXPECT_EQ(error.Why().fileName, "int1.out");
     EXPECT_NEAR(g_intensity[2], 0.935674, 5e-7);
 }
 
