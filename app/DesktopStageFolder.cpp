@@ -21,8 +21,7 @@ std::filesystem::path DesktopStageFolder()
     return std::filesystem::path(documents.toStdString()) / kStageFolderName;
 }
 
-std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder)
+Result<void> EnterStageFolder(const std::filesystem::path& folder)
 {
-    const Result<void> entered = MakeAndEnterFolder(folder, "stage files' folder");
-    return entered.Failed() ? std::optional<std::string>(entered.Why()) : std::nullopt;
+    return MakeAndEnterFolder(folder, "stage files' folder");
 }

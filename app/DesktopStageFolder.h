@@ -4,8 +4,9 @@
 // their own that the user finds among their documents.
 #pragma once
 
+#include "core/Result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 
 // "Tintrax" in the user's documents folder: XDG_DOCUMENTS_DIR of
@@ -13,6 +14,6 @@
 std::filesystem::path DesktopStageFolder();
 
 // Makes `folder` with its parents when it is missing and makes it the
-// current directory, where the stages write their files. Returns why it
+// current directory, where the stages write their files. Fails with why it
 // could not.
-std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder);
+core::Result<void> EnterStageFolder(const std::filesystem::path& folder);

@@ -119,9 +119,9 @@ void CTintraxApp::OpenStudyTools()
 void CTintraxApp::EnterDesktopStageFolder()
 {
     const std::filesystem::path folder = DesktopStageFolder();
-    if (const std::optional<std::string> error = EnterStageFolder(folder)) {
+    if (const core::Result<void> entered = EnterStageFolder(folder); entered.Failed()) {
         // The window still works; each command then tells where it wrote.
-        Tell(*error + " The stage files go into the current directory.");
+        Tell(entered.Why() + " The stage files go into the current directory.");
         return;
     }
     auto* view = static_cast<CTintraxView*>(static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveView());

@@ -35,8 +35,8 @@ void BM_SavePicture(benchmark::State& state, const BenchScene& scene)
     }
     const std::string path = "tintrax.png";
     for (auto _ : state) {
-        if (const auto error = SavePicture(window->View().ClientSurface()->Image(), path)) {
-            state.SkipWithError(error->c_str());
+        if (const auto saved = SavePicture(window->View().ClientSurface()->Image(), path); saved.Failed()) {
+            state.SkipWithError(saved.Why().c_str());
             return;
         }
     }

@@ -98,7 +98,7 @@ Result<void> ReadToleranceOption(std::string_view, std::string_view value, Progr
     return Done();
 }
 
-std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
+Result<void> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
 {
     const ModeRow& row = ModeRowOf(mode);
     const std::string_view selector = row.selector;
@@ -107,10 +107,10 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
             continue;
         for (const ModeRow& other : kModeTable)
             if (other.mode != mode && name == other.selector)
-                return std::string(selector) + " and " + name + " cannot be used together.";
-        return name + " has no use with " + std::string(selector) + ".";
+                return Fail(std::string(selector) + " and " + name + " cannot be used together.");
+        return Fail(name + " has no use with " + std::string(selector) + ".");
     }
-    return std::nullopt;
+    return Done();
 }
 
 Result<void> ApplySceneFile(ProgramOptions& options)
@@ -133,8 +133,8 @@ Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view>
     Result<ProgramOptions> options = ParseProgramOptions(arguments);
     if (options.Failed())
         return Fail(RefuseCommandLine(options.Why()));
-    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode))
-        return Fail(RefuseCommandLine(*outOfPlace));
+    if (const Result<void> inPlace = OptionOutOfPlace(*options, options->mode); inPlace.Failed())
+        return Fail(RefuseCommandLine(inPlace.Why()));
     // A wrong scene file is told as "FILE:LINE: what is wrong", the way
     // editors find the place.
     if (const Result<void> scene = ApplySceneFile(*options); scene.Failed()) {

@@ -23,9 +23,9 @@ core::Result<void> ReadIgnoreFormatOption(std::string_view option, std::string_v
 core::Result<void> ReadPointsOption(std::string_view option, std::string_view value, ProgramOptions& options);
 core::Result<void> ReadCsvBomOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
-// The first option given that the mode has no use for, as a sentence;
-// nothing when every option given belongs to the mode.
-std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode);
+// Fails with the first option given that the mode has no use for, as a
+// sentence; done when every option given belongs to the mode.
+core::Result<void> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode);
 
 // With --scene: the scene file's values, except those that --vertices,
 // --light and --colour give, which override their part of it wherever they

@@ -170,16 +170,17 @@ bool Selects(std::span<const std::string_view> arguments, std::string_view optio
 
 // A window's option given to a mode is known, not mistyped: it is told as
 // out of place rather than as unknown with a far-fetched closest name.
-std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
+Result<void> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
 {
     for (const std::string_view argument : arguments) {
         if (argument == kEndOfOptions)
             break;
         const std::string_view name = SplitOption(argument).name;
         if (name != "--help" && std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
-            return std::string(name) + " has no use with " + std::string(ModeOption(mode)) + "; it is given without a mode (tintrax --help).";
+            return Fail(std::string(name) + " has no use with " + std::string(ModeOption(mode))
+                + "; it is given without a mode (tintrax --help).");
     }
-    return std::nullopt;
+    return Done();
 }
 
 // "--render and --draw", "--render, --compare and --draw".
@@ -230,8 +231,8 @@ Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arg
 {
     const ProgramMode mode = ModeOfCommandLine(arguments);
     if (mode != ProgramMode::Window) {
-        if (auto refusal = WindowOptionInAMode(arguments, mode))
-            return Fail(*refusal);
+        if (const Result<void> inPlace = WindowOptionInAMode(arguments, mode); inPlace.Failed())
+            return inPlace.Passed();
     }
     const std::vector<OptionName> names = OptionNames();
     const Result<std::vector<GivenOption>> given = ReadOptions(arguments, names);
@@ -255,21 +256,21 @@ Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arg
     return options;
 }
 
-std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view> arguments)
+Result<void> WindowOptionRefusal(std::span<const std::string_view> arguments)
 {
     const std::vector<std::string_view> known = ProgramOptionNames();
     for (const std::string_view argument : arguments) {
         if (argument == kEndOfOptions)
-            return std::nullopt;
+            return Done();
         const std::string_view name = SplitOption(argument).name;
         if (!name.starts_with("--") || name == kSceneOption
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
-            return std::string(name) + " has no use in the window; it belongs with " + AllOf(ModesTaking(name)) + ".";
-        return UnknownOptionMessage(name, known);
+            return Fail(std::string(name) + " has no use in the window; it belongs with " + AllOf(ModesTaking(name)) + ".");
+        return Fail(UnknownOptionMessage(name, known));
     }
-    return std::nullopt;
+    return Done();
 }
 
 bool AsksForVersion(std::span<const std::string_view> arguments)

@@ -73,11 +73,11 @@ std::vector<std::string_view> ProgramOptionNames();
 core::Result<void> StoreOptionName(
     std::string_view option, std::string_view value, std::string_view what, std::string& target);
 
-// For the window: why its command line is refused, when a "--name" before
-// "--" is neither --scene, --help nor --version: an option of the other
-// modes, or one the program does not know. The framework's switches ("-p",
-// "/p", ...) are left to the framework.
-std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view> arguments);
+// For the window: fails with why its command line is refused, when a
+// "--name" before "--" is neither --scene, --help nor --version: an option
+// of the other modes, or one the program does not know. The framework's
+// switches ("-p", "/p", ...) are left to the framework.
+core::Result<void> WindowOptionRefusal(std::span<const std::string_view> arguments);
 
 // Whether --version stands before "--".
 bool AsksForVersion(std::span<const std::string_view> arguments);

@@ -37,15 +37,15 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
 {
     if (AsksForVersion(arguments))
         return ShowVersion();
-    if (const auto refusal = WindowOptionRefusal(arguments))
-        return RefuseCommandLine(*refusal);
+    if (const auto accepted = WindowOptionRefusal(arguments); accepted.Failed())
+        return RefuseCommandLine(accepted.Why());
     TakeDesktopStart(theApp, argc, argv);
     if (const auto study = TakeStudyStart(theApp, argc, argv); study.Failed())
         return study.Why();
     if (const auto scene = TakeWindowScene(theApp, argc, argv); scene.Failed())
         return scene.Why();
-    if (const auto missing = MissingDisplay(arguments)) {
-        Tell(*missing);
+    if (const auto display = MissingDisplay(arguments); display.Failed()) {
+        Tell(display.Why());
         return kExitNoDisplay;
     }
     return AfxWinMain(argc, argv);

@@ -118,40 +118,34 @@ std::string NamesWarning(const std::vector<std::string>& names, const std::strin
 
 }  // namespace
 
-std::optional<Roster> ParseRoster(std::string_view text, std::string& why)
+Result<Roster> ParseRoster(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     std::vector<Record> records = Records(text, Separator(text));
-    if (records.empty()) {
-        why = "the roster is empty; it needs a header and a record for each student, the folder's name first";
-        return std::nullopt;
-    }
+    if (records.empty())
+        return Fail("the roster is empty; it needs a header and a record for each student, the folder's name first");
     Roster roster;
     roster.carriedColumns.assign(records[0].begin() + 1, records[0].end());
     for (std::size_t i = 1; i < records.size(); ++i) {
         Record& record = records[i];
         record.resize(roster.carriedColumns.size() + 1);
         Roster::Student student{Trimmed(record[0]), {record.begin() + 1, record.end()}};
-        if (student.name.empty()) {
-            why = "record " + std::to_string(i + 1) + " has no folder name in its first column";
-            return std::nullopt;
-        }
+        if (student.name.empty())
+            return Fail("record " + std::to_string(i + 1) + " has no folder name in its first column");
         roster.students.push_back(std::move(student));
     }
     return roster;
 }
 
-std::optional<Roster> ReadRosterFile(const std::string& path, std::string& why)
+Result<Roster> ReadRosterFile(const std::string& path)
 {
     std::string text;
-    if (const auto reason = ReadBoundedFile(path, text)) {
-        why = PathForMessage(path) + ": cannot be read: " + *reason + ".";
-        return std::nullopt;
-    }
-    std::optional<Roster> roster = ParseRoster(text, why);
-    if (!roster.has_value())
-        why = PathForMessage(path) + ": " + why + ".";
+    if (const auto reason = ReadBoundedFile(path, text))
+        return Fail(PathForMessage(path) + ": cannot be read: " + *reason + ".");
+    Result<Roster> roster = ParseRoster(text);
+    if (roster.Failed())
+        return Fail(PathForMessage(path) + ": " + roster.Why() + ".");
     return roster;
 }
 

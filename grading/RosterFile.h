@@ -5,6 +5,7 @@
 // with the roster's columns carried as they are.
 #pragma once
 
+#include "core/Result.h"
 #include "grading/ClassGrade.h"
 
 #include <optional>
@@ -21,12 +22,12 @@ inline constexpr std::size_t kMaxRosterFileSize = std::size_t{16} << 20;
 // byte-order mark before the header allowed; the fields separated by
 // commas, or by semicolons when the header holds a semicolon and no comma,
 // as a spreadsheet set to a comma-decimal language writes them). Blank
-// records are skipped, the names' blanks around them trimmed. Returns
-// nothing with `why` set on a roster without a header or without a name.
-std::optional<Roster> ParseRoster(std::string_view text, std::string& why);
+// records are skipped, the names' blanks around them trimmed. Fails on a
+// roster without a header or without a name.
+core::Result<Roster> ParseRoster(std::string_view text);
 
-// ParseRoster of the file at `path`; `why` starts with "FILE: ".
-std::optional<Roster> ReadRosterFile(const std::string& path, std::string& why);
+// ParseRoster of the file at `path`; its reason starts with "FILE: ".
+core::Result<Roster> ReadRosterFile(const std::string& path);
 
 // Sets the roster of `grade`: the students on it with no folder, and a
 // warning each for the folders that are not on it and for the names the

@@ -23,18 +23,18 @@ bool NamesPlatform(std::span<const std::string_view> arguments)
 
 }  // namespace
 
-std::optional<std::string> MissingDisplay(std::span<const std::string_view> arguments)
+core::Result<void> MissingDisplay(std::span<const std::string_view> arguments)
 {
     if (NamesPlatform(arguments))
-        return std::nullopt;
+        return core::Done();
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool unset = platform == nullptr || *platform == '\0';
     if (!unset && std::string_view(platform) != "xcb")
-        return std::nullopt;
+        return core::Done();
     if (IsSet("DISPLAY") || (unset && IsSet("WAYLAND_DISPLAY")))
-        return std::nullopt;
-    return "there is no display to open the window on (DISPLAY is not set). \"tintrax --render\" shades the "
-           "triangle and writes the stage files and a picture without one.";
+        return core::Done();
+    return core::Fail("there is no display to open the window on (DISPLAY is not set). \"tintrax --render\" "
+                      "shades the triangle and writes the stage files and a picture without one.");
 }
 
 }  // namespace launch

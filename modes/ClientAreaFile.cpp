@@ -7,7 +7,7 @@ using namespace pictures;
 
 namespace modes {
 
-std::optional<std::string> SavePicture(const QImage& image, const std::string& path)
+core::Result<void> SavePicture(const QImage& image, const std::string& path)
 {
     return SaveEncodedPicture(EncodePng(image), path);
 }

@@ -1,7 +1,8 @@
 // Saving the client area as a PNG file that is replaced whole or not at all.
 #pragma once
 
-#include <optional>
+#include "core/Result.h"
+
 #include <string>
 
 class QImage;
@@ -11,8 +12,8 @@ namespace modes {
 // Writes `image` to a temporary file beside `path` and puts it in `path`'s
 // place as the stage files are put, or to standard output when `path` is
 // "-". A symbolic link, a device, a FIFO or a socket in the file's place is
-// refused and left. Returns why the picture could not be written, if it
+// refused and left. Fails with why the picture could not be written, if it
 // could not; the previous file is then unchanged.
-std::optional<std::string> SavePicture(const QImage& image, const std::string& path);
+core::Result<void> SavePicture(const QImage& image, const std::string& path);
 
 }  // namespace modes

@@ -148,8 +148,8 @@ bool CompareModePictures::WriteReport(std::ostream& out, std::ostream& errors) c
 {
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
-        if (const auto error = WriteToStandardOutput(page.data(), page.size())) {
-            Tell(errors, *error);
+        if (const auto written = WriteToStandardOutput(page.data(), page.size()); written.Failed()) {
+            Tell(errors, written.Why());
             return false;
         }
         return true;
@@ -165,8 +165,8 @@ bool CompareModePictures::WriteReport(std::ostream& out, std::ostream& errors) c
 bool CompareModePictures::SaveDifference(const Raster& picture, const std::string& path, std::ostream& out,
     std::ostream& errors)
 {
-    if (const auto error = SaveRaster(picture, path)) {
-        Tell(errors, *error);
+    if (const auto saved = SaveRaster(picture, path); saved.Failed()) {
+        Tell(errors, saved.Why());
         return false;
     }
     out << "Difference picture written: " << (IsStandardOutputName(path) ? "standard output" : PathForMessage(path)) << "\n";

@@ -75,17 +75,17 @@ std::ostream& ReportStream(const std::vector<const std::string*>& outputs)
     return taken ? std::cerr : std::cout;
 }
 
-std::optional<std::string> CompareOutputsRefusal(const ProgramOptions& options)
+Result<void> CompareOutputsRefusal(const ProgramOptions& options)
 {
     const std::vector<const std::string*> outputs = CompareOutputs(options);
     const auto toStandardOutput = std::count_if(
         outputs.begin(), outputs.end(), [](const std::string* path) { return IsStandardOutputName(*path); });
     if (toStandardOutput > 1)
-        return "only one of --csv, --json, --diff-png, --diff-outline-png and --report can be \"-\", standard output.";
+        return Fail("only one of --csv, --json, --diff-png, --diff-outline-png and --report can be \"-\", standard output.");
     if (options.compareDirs.size() > 1 && (!options.diffPng.empty() || !options.diffOutlinePng.empty()))
-        return "--diff-png and --diff-outline-png take one folder; --report shows several.";
+        return Fail("--diff-png and --diff-outline-png take one folder; --report shows several.");
     if (IsStandardOutputName(options.feedbackDir))
-        return "--feedback-dir needs a folder; standard output takes one file.";
+        return Fail("--feedback-dir needs a folder; standard output takes one file.");
     RunFiles files;
     files.mode = std::string(kCompareOption);
     // The students' pages go into the feedback folder itself, so the folder
@@ -131,16 +131,16 @@ bool SaveCompareModePictures(const ProgramOptions& options, const ClassGrade& gr
 
 int Compare(const ProgramOptions& options)
 {
-    if (const auto refusal = CompareOutputsRefusal(options))
-        return RefuseCommandLine(*refusal);
+    if (const Result<void> accepted = CompareOutputsRefusal(options); accepted.Failed())
+        return RefuseCommandLine(accepted.Why());
     std::optional<Roster> roster;
     if (!options.roster.empty()) {
-        std::string why;
-        roster = ReadRosterFile(options.roster, why);
-        if (!roster.has_value()) {
-            std::cerr << why << "\n";
+        Result<Roster> read = ReadRosterFile(options.roster);
+        if (read.Failed()) {
+            std::cerr << read.Why() << "\n";
             return kExitBadCommandLine;
         }
+        roster = std::move(*read);
     }
     CopyRecordIntoScene(options.input);
     ClassGrade grade;
@@ -187,8 +187,8 @@ int Draw(const ProgramOptions& options)
     files.inputs = {{"the scene file", options.sceneFile}, {"the folder drawn", options.drawDir}};
     for (const char* name : kStageFileNames)
         files.inputs.push_back({"a student's file", PathIn(options.drawDir, name)});
-    if (const auto clash = OutputClash(files))
-        return RefuseCommandLine(*clash);
+    if (const Result<void> apart = OutputClash(files); apart.Failed())
+        return RefuseCommandLine(apart.Why());
     const DrawRequest request{
         options.drawDir, options.input, options.width, options.height, options.png, options.outlinePng};
     const std::vector<const std::string*> outputs{&options.png, &options.outlinePng};

@@ -43,8 +43,8 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
         << request.width << "x" << request.height << " pixels\n";
     for (const std::string& sentence : ReadingSentences(fileName, path, file, painted.outside))
         out << sentence << "\n";
-    if (const auto error = SaveRaster(painted.picture, picturePath)) {
-        Tell(errors, *error);
+    if (const auto saved = SaveRaster(painted.picture, picturePath); saved.Failed()) {
+        Tell(errors, saved.Why());
         return false;
     }
     out << "Picture written: " << (IsStandardOutputName(picturePath) ? "standard output" : PathForMessage(picturePath))

@@ -4,6 +4,7 @@
 #include "pictures/PictureTarget.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -94,7 +95,7 @@ std::optional<std::string> HoldingFolder(const std::string& output, const std::v
 
 }  // namespace
 
-std::optional<std::string> OutputClash(const RunFiles& files)
+Result<void> OutputClash(const RunFiles& files)
 {
     std::vector<KnownFile> inputs;
     for (const NamedInput& input : files.inputs)
@@ -108,17 +109,17 @@ std::optional<std::string> OutputClash(const RunFiles& files)
             continue;
         for (std::size_t j = 0; j < i; ++j)
             if (Asked(files.outputs[j]) && outputs[j] == outputs[i])
-                return files.outputs[j].option + " and " + output.option + " name the same file, "
-                    + QuotedForMessage(output.path) + "; each output needs a file of its own.";
+                return Fail(files.outputs[j].option + " and " + output.option + " name the same file, "
+                    + QuotedForMessage(output.path) + "; each output needs a file of its own.");
         for (std::size_t j = 0; j < inputs.size(); ++j)
             if (!files.inputs[j].path.empty() && inputs[j] == outputs[i])
-                return output.option + " " + QuotedForMessage(output.path) + " is " + files.inputs[j].what
-                    + " the run reads; an output goes into a file of its own.";
+                return Fail(output.option + " " + QuotedForMessage(output.path) + " is " + files.inputs[j].what
+                    + " the run reads; an output goes into a file of its own.");
         if (const std::optional<std::string> folder = HoldingFolder(output.path, files.folders))
-            return QuotedForMessage(output.path) + " is inside " + QuotedForMessage(*folder) + ", a folder being "
-                + (files.mode == "--draw" ? "drawn" : "graded") + "; what " + files.mode + " writes goes elsewhere.";
+            return Fail(QuotedForMessage(output.path) + " is inside " + QuotedForMessage(*folder) + ", a folder being "
+                + (files.mode == "--draw" ? "drawn" : "graded") + "; what " + files.mode + " writes goes elsewhere.");
     }
-    return std::nullopt;
+    return Done();
 }
 
 }  // namespace modes

@@ -5,7 +5,8 @@
 // a bind mount of a student's folder is no way round the rule.
 #pragma once
 
-#include <optional>
+#include "core/Result.h"
+
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ struct RunFiles {
     std::string mode;                  // "--compare", for the message
 };
 
-// Why the run is refused, as a sentence; nothing when every output is a
-// file of its own outside the folders.
-std::optional<std::string> OutputClash(const RunFiles& files);
+// Fails with why the run is refused, as a sentence; done when every output
+// is a file of its own outside the folders.
+core::Result<void> OutputClash(const RunFiles& files);
 
 }  // namespace modes

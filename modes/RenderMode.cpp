@@ -95,8 +95,8 @@ void NoteStageFiles(const std::array<const char*, count>& files, RenderOutcome& 
 
 void SaveClientArea(CTintraxView& view, const std::string& path, RenderOutcome& outcome)
 {
-    if (const auto error = SavePicture(view.ClientSurface()->Image(), path)) {
-        Tell(*error);
+    if (const auto saved = SavePicture(view.ClientSurface()->Image(), path); saved.Failed()) {
+        Tell(saved.Why());
         outcome.writeFailed = true;
         return;
     }

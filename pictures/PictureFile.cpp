@@ -8,14 +8,14 @@ using namespace core;
 
 namespace pictures {
 
-std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<std::uint8_t>>& encoded,
+Result<void> SaveEncodedPicture(const std::optional<std::vector<std::uint8_t>>& encoded,
     const std::string& path)
 {
     // The picture is encoded in memory first, so that a picture that
     // cannot be encoded leaves the old file as it is.
     if (!encoded.has_value())
-        return "Could not write " + QuotedForMessage(path)
-            + ": the picture could not be encoded. The previous file is unchanged.";
+        return Fail("Could not write " + QuotedForMessage(path)
+            + ": the picture could not be encoded. The previous file is unchanged.");
     if (IsStandardOutputName(path))
         return WriteToStandardOutput(reinterpret_cast<const char*>(encoded->data()), encoded->size());
 
@@ -25,11 +25,11 @@ std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<st
     const Result<void, FileError> written
         = ReplaceWholeFile(path, {reinterpret_cast<const char*>(encoded->data()), encoded->size()});
     if (written.Failed())
-        return written.Why().Message();
-    return std::nullopt;
+        return Fail(written.Why().Message());
+    return Done();
 }
 
-std::optional<std::string> SaveRaster(const Raster& picture, const std::string& path)
+Result<void> SaveRaster(const Raster& picture, const std::string& path)
 {
     return SaveEncodedPicture(EncodePng(picture.Rows()), path);
 }

@@ -11,11 +11,11 @@ bool IsStandardOutputName(std::string_view path)
     return path == kStandardOutputName;
 }
 
-std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t size)
+Result<void> WriteToStandardOutput(const char* data, std::size_t size)
 {
     if (const Result<void> written = WriteWholeToStandardOutput({data, size}); written.Failed())
-        return "Could not write the picture to standard output: " + written.Why() + ".";
-    return std::nullopt;
+        return Fail("Could not write the picture to standard output: " + written.Why() + ".");
+    return Done();
 }
 
 }  // namespace pictures

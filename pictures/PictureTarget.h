@@ -2,8 +2,9 @@
 // there. Every other name is a file, replaced as the stage files are.
 #pragma once
 
+#include "core/Result.h"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ inline constexpr std::string_view kStandardOutputName = "-";
 
 bool IsStandardOutputName(std::string_view path);
 
-// Writes all of [data, data + size) to standard output; returns the message
-// when it could not.
-std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t size);
+// Writes all of [data, data + size) to standard output, or fails with the
+// message that says why it could not.
+core::Result<void> WriteToStandardOutput(const char* data, std::size_t size);
 
 }  // namespace pictures

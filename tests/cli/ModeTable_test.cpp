@@ -46,11 +46,11 @@ TEST(ModeTable, AnOptionBelongsWithTheModesWhoseRowsListIt)
 TEST(ModeTable, TheWindowNamesTheModesAnOptionBelongsWith)
 {
     using Arguments = std::vector<std::string_view>;
-    EXPECT_EQ(WindowOptionRefusal(Arguments{"--outline-png", "x.png"}),
+    EXPECT_EQ(WindowOptionRefusal(Arguments{"--outline-png", "x.png"}).Why(),
         "--outline-png has no use in the window; it belongs with --render and --draw.");
-    EXPECT_EQ(WindowOptionRefusal(Arguments{"--size=9x9"}),
+    EXPECT_EQ(WindowOptionRefusal(Arguments{"--size=9x9"}).Why(),
         "--size has no use in the window; it belongs with --render, --compare and --draw.");
-    EXPECT_EQ(WindowOptionRefusal(Arguments{"--max", "3"}), "--max has no use in the window; it belongs with --compare.");
+    EXPECT_EQ(WindowOptionRefusal(Arguments{"--max", "3"}).Why(), "--max has no use in the window; it belongs with --compare.");
 }
 
 // Every option a row lists is one the program reads, and every option the

@@ -94,10 +94,10 @@ TEST(ModeOfCommandLine, TakesTheSelectorBeforeTheEndOfOptions)
 TEST(WindowOptionRefusal, RefusesLongOptionsTheWindowDoesNotTake)
 {
     using Arguments = std::vector<std::string_view>;
-    EXPECT_EQ(WindowOptionRefusal(Arguments{"--comapre", "alice"}),
+    EXPECT_EQ(WindowOptionRefusal(Arguments{"--comapre", "alice"}).Why(),
         "unknown option \"--comapre\"; the closest is --compare.");
-    EXPECT_NE(WindowOptionRefusal(Arguments{"--png", "x.png"}), std::nullopt);
-    EXPECT_EQ(WindowOptionRefusal(Arguments{"--scene=s", "/p", "-Embedding", "--version", "x.txt"}), std::nullopt);
+    EXPECT_TRUE(WindowOptionRefusal(Arguments{"--png", "x.png"}).Failed());
+    EXPECT_TRUE(WindowOptionRefusal(Arguments{"--scene=s", "/p", "-Embedding", "--version", "x.txt"}).Ok());
 }
 
 // The window's own options are known: given to a mode they are out of

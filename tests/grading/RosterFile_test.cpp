@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace core;
 using namespace grading;
 
 namespace {
@@ -30,9 +31,8 @@ TEST(ParseRoster, ReadsTheWaysASpreadsheetWritesARoster)
         {"a header alone", "folder\n", {}, {}},
     };
     for (const RosterCase& c : cases) {
-        std::string why;
-        const std::optional<Roster> roster = ParseRoster(c.text, why);
-        ASSERT_TRUE(roster.has_value()) << c.what << ": " << why;
+        const Result<Roster> roster = ParseRoster(c.text);
+        ASSERT_TRUE(roster.Ok()) << c.what << ": " << roster.Why();
         EXPECT_EQ(roster->carriedColumns, c.columns) << c.what;
         ASSERT_EQ(roster->students.size(), c.students.size()) << c.what;
         for (std::size_t i = 0; i < c.students.size(); ++i) {
@@ -55,9 +55,9 @@ TEST(ParseRoster, RefusesARosterWithoutAHeaderOrAName)
         {"a record without a name", "folder,id\n,17\n", "record 2 has no folder name"},
     };
     for (const auto& c : cases) {
-        std::string why;
-        EXPECT_FALSE(ParseRoster(c.text, why).has_value()) << c.what;
-        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+        const Result<Roster> roster = ParseRoster(c.text);
+        ASSERT_TRUE(roster.Failed()) << c.what;
+        EXPECT_NE(roster.Why().find(c.why), std::string::npos) << c.what << ": " << roster.Why();
     }
 }
 
@@ -77,9 +77,8 @@ TEST(ApplyRoster, FindsWhoHandedInNothingAndWhoIsNotOnIt)
 {
     ClassGrade grade;
     grade.folders = {Folder("alice", FolderVerdict::Agrees), Folder("zoe", FolderVerdict::Agrees)};
-    std::string why;
-    std::optional<Roster> roster = ParseRoster("folder,id\nalice,1\nbob,2\nbob,3\n", why);
-    ASSERT_TRUE(roster.has_value()) << why;
+    Result<Roster> roster = ParseRoster("folder,id\nalice,1\nbob,2\nbob,3\n");
+    ASSERT_TRUE(roster.Ok()) << roster.Why();
     ApplyRoster(grade, *roster);
     EXPECT_EQ(grade.unsubmitted, std::vector<std::string>{"bob"});
     EXPECT_FALSE(grade.AllAgree());
