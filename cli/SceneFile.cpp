@@ -2,20 +2,17 @@
 
 #include "cli/SceneFields.h"
 #include "core/files/ReplacedFile.h"
-#include "core/files/RetryingCalls.h"
+#include "core/files/SmallFile.h"
 #include "core/text/Blank.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace core;
 
@@ -145,40 +142,15 @@ private:
     InputRecord m_input;
 };
 
-// Reads the whole of a plain file of at most kMaxSceneFileSize bytes into
-// `text`; returns why it could not.
-std::optional<std::string> ReadSmallFile(const std::string& path, std::string& text)
-{
-    const OpenedForReading file = OpenPlainFileForReading(path);
-    if (file.outcome != OpenedForReading::Outcome::Opened)
-        return file.why;
-    const int descriptor = file.descriptor;
-    std::optional<std::string> reason;
-    if (file.status.st_size > static_cast<off_t>(kMaxSceneFileSize))
-        reason = "larger than " + std::to_string(kMaxSceneFileSize / 1024) + " KiB, too large for a scene file";
-    text.assign(kMaxSceneFileSize, '\0');
-    std::size_t size = 0;
-    while (!reason.has_value() && size < text.size()) {
-        const ssize_t got = ReadRetrying(descriptor, text.data() + size, text.size() - size);
-        if (got < 0)
-            reason = std::strerror(errno);
-        if (got <= 0)
-            break;
-        size += static_cast<std::size_t>(got);
-    }
-    text.resize(size);
-    close(descriptor);
-    return reason;
-}
-
 }  // namespace
 
 Result<InputRecord> ReadSceneFile(const std::string& path)
 {
-    std::string text;
-    if (const auto reason = ReadSmallFile(path, text))
-        return Fail(PathForMessage(path) + ": cannot be read: " + *reason + ".");
-    return ParseSceneText(text, path);
+    const Result<std::string> text = ReadSmallFile(path, kMaxSceneFileSize,
+        "larger than " + std::to_string(kMaxSceneFileSize / 1024) + " KiB, too large for a scene file");
+    if (text.Failed())
+        return Fail(PathForMessage(path) + ": cannot be read: " + text.Why() + ".");
+    return ParseSceneText(*text, path);
 }
 
 Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path)

@@ -21,6 +21,7 @@ set(tintrax_core_sources
     files/FileError.cpp
     files/FolderEntry.cpp
     files/ReplacedFile.cpp
+    files/SmallFile.cpp
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp

@@ -1,16 +1,14 @@
 #include "grading/RosterFile.h"
 
-#include "core/files/RetryingCalls.h"
+#include "core/files/SmallFile.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <set>
 #include <vector>
 
-#include <unistd.h>
 
 using namespace core;
 
@@ -78,31 +76,6 @@ std::string Trimmed(std::string_view text)
     return std::string(text);
 }
 
-std::optional<std::string> ReadBoundedFile(const std::string& path, std::string& text)
-{
-    const OpenedForReading file = OpenPlainFileForReading(path);
-    if (file.outcome != OpenedForReading::Outcome::Opened)
-        return file.why;
-    std::optional<std::string> reason;
-    if (file.status.st_size > static_cast<off_t>(kMaxRosterFileSize))
-        reason = "larger than " + std::to_string(kMaxRosterFileSize >> 20) + " MiB, too large for a roster";
-    text.assign(kMaxRosterFileSize + 1, '\0');
-    std::size_t size = 0;
-    while (!reason.has_value() && size < text.size()) {
-        const ssize_t got = ReadRetrying(file.descriptor, text.data() + size, text.size() - size);
-        if (got < 0)
-            reason = std::strerror(errno);
-        if (got <= 0)
-            break;
-        size += static_cast<std::size_t>(got);
-    }
-    if (!reason.has_value() && size > kMaxRosterFileSize)
-        reason = "larger than " + std::to_string(kMaxRosterFileSize >> 20) + " MiB, too large for a roster";
-    text.resize(size);
-    close(file.descriptor);
-    return reason;
-}
-
 // "3 folders are not on the roster: a, b, c" with at most
 // kNamesInAWarning names.
 std::string NamesWarning(const std::vector<std::string>& names, const std::string& one, const std::string& several,
@@ -140,10 +113,11 @@ Result<Roster> ParseRoster(std::string_view text)
 
 Result<Roster> ReadRosterFile(const std::string& path)
 {
-    std::string text;
-    if (const auto reason = ReadBoundedFile(path, text))
-        return Fail(PathForMessage(path) + ": cannot be read: " + *reason + ".");
-    Result<Roster> roster = ParseRoster(text);
+    const Result<std::string> text = ReadSmallFile(
+        path, kMaxRosterFileSize, "larger than " + std::to_string(kMaxRosterFileSize >> 20) + " MiB, too large for a roster");
+    if (text.Failed())
+        return Fail(PathForMessage(path) + ": cannot be read: " + text.Why() + ".");
+    Result<Roster> roster = ParseRoster(*text);
     if (roster.Failed())
         return Fail(PathForMessage(path) + ": " + roster.Why() + ".");
     return roster;
