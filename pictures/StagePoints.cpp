@@ -1,18 +1,15 @@
 #include "pictures/StagePoints.h"
 
 #include "core/files/RetryingCalls.h"
+#include "grading/FoundFileReader.h"
 #include "core/text/Blank.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
-
-#include <unistd.h>
 
 using namespace core;
 
@@ -152,13 +149,6 @@ void TakeLine(std::string_view line, LineReader read, StagePoints& result)
         result.firstUnreadableLine = result.lines;
 }
 
-// Keeps one more byte than the longest line read, so that a longer line is
-// known as such.
-void AppendBounded(std::string& partial, std::string_view piece)
-{
-    partial.append(piece.substr(0, std::min(piece.size(), kLongestLine + 1 - std::min(partial.size(), kLongestLine + 1))));
-}
-
 StagePoints Unreadable(std::string reason)
 {
     StagePoints result;
@@ -167,9 +157,10 @@ StagePoints Unreadable(std::string reason)
     return result;
 }
 
-// Reads the file a buffer at a time, no further than `mostBytes`, and hands
-// each line, without its line end, to `read`. A last line without a line
-// end counts as a line. A symbolic link is not followed.
+// Reads the file with the grading's reader of a student's files, no further
+// than `mostBytes`, and hands each line, without its line end, to `read`. A
+// last line without a line end counts as a line. A symbolic link is not
+// followed.
 StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineReader read)
 {
     const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
@@ -180,45 +171,25 @@ StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineRead
     }
     if (file.outcome != OpenedForReading::Outcome::Opened)
         return Unreadable(file.why);
+    grading::FoundFileReader reader(file.descriptor);
+    reader.SetLimit(mostBytes);
     StagePoints result;
-    std::string partial;
-    std::vector<char> buffer(1 << 16);
     bool atStart = true;
-    for (;;) {
-        const std::int64_t room = std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), mostBytes - result.bytesRead);
-        if (room <= 0) {
-            char probe = 0;
-            result.readInFull = ReadRetrying(file.descriptor, &probe, 1) <= 0;
-            break;
+    while (const std::optional<grading::FoundFileReader::Line> line = reader.Next()) {
+        std::string_view text = line->text;
+        // A byte-order mark before the first line is no part of it; a file
+        // that holds the mark alone holds no line.
+        if (std::exchange(atStart, false) && text.starts_with(kByteOrderMark)) {
+            text.remove_prefix(kByteOrderMark.size());
+            if (text.empty() && !line->ended)
+                break;
         }
-        const ssize_t count = ReadRetrying(file.descriptor, buffer.data(), static_cast<std::size_t>(room));
-        if (count < 0) {
-            const int error = errno;
-            close(file.descriptor);
-            return Unreadable(std::strerror(error));
-        }
-        if (count == 0)
-            break;
-        result.bytesRead += count;
-        std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
-        // A byte-order mark before the first line is no part of it.
-        if (std::exchange(atStart, false) && piece.starts_with(kByteOrderMark))
-            piece.remove_prefix(kByteOrderMark.size());
-        for (std::size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n')) {
-            if (partial.empty()) {
-                TakeLine(piece.substr(0, end), read, result);
-            } else {
-                AppendBounded(partial, piece.substr(0, end));
-                TakeLine(partial, read, result);
-                partial.clear();
-            }
-            piece.remove_prefix(end + 1);
-        }
-        AppendBounded(partial, piece);
+        TakeLine(text, read, result);
     }
-    close(file.descriptor);
-    if (!partial.empty())
-        TakeLine(partial, read, result);
+    if (!reader.Error().empty())
+        return Unreadable(reader.Error());
+    result.bytesRead = reader.BytesRead();
+    result.readInFull = !reader.StoppedAtLimit();
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <string>
 
 using namespace pictures;
 
@@ -99,6 +100,43 @@ TEST(StagePoints, AHugeSparseFileIsReadOnlyToItsLimit)
     EXPECT_EQ(file.bytesRead, limit);
     ASSERT_FALSE(file.points.empty());
     EXPECT_EQ(file.points[0].x, 299);
+}
+
+// The lines counted at the file's edges: a mark alone holds no line, a line
+// too long to be a point's (longer than the reader's buffer, too) is one
+// line that is no point, and a file that ends at its limit is read in full.
+TEST(StagePoints, LinesAreCountedAtTheEdgesOfAFile)
+{
+    const std::string point = "1 299 101 0.5\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::int64_t limit;
+        std::int64_t lines;
+        std::int64_t unreadableLines;
+        std::size_t points;
+        bool readInFull;
+    } cases[] = {
+        {"a byte-order mark alone", "\xEF\xBB\xBF", kNoLimit, 0, 0, 0, true},
+        {"a byte-order mark and a line end", "\xEF\xBB\xBF\n", kNoLimit, 1, 1, 0, true},
+        {"no line end after the last point", "1 299 101 0.5", kNoLimit, 1, 0, 1, true},
+        {"a line of five thousand bytes", point + std::string(5000, '7') + "\n" + point, kNoLimit, 3, 1, 2, true},
+        {"a line of two mebibytes", point + std::string(std::size_t{2} << 20, '7') + "\n" + point, kNoLimit, 3, 1, 2,
+            true},
+        {"a file that ends at its limit", point + point, 2 * static_cast<std::int64_t>(point.size()), 2, 0, 2, true},
+        {"a limit within the second line", point + point, static_cast<std::int64_t>(point.size()) + 4, 2, 1, 1,
+            false},
+    };
+    for (const auto& c : cases) {
+        const TemporaryWorkingDirectory directory;
+        WriteText("koncni.out", c.text);
+        const StagePoints file = ReadSpanPoints("koncni.out", c.limit);
+        EXPECT_EQ(file.state, StagePoints::State::Read) << c.what;
+        EXPECT_EQ(file.lines, c.lines) << c.what;
+        EXPECT_EQ(file.unreadableLines, c.unreadableLines) << c.what;
+        EXPECT_EQ(file.points.size(), c.points) << c.what;
+        EXPECT_EQ(file.readInFull, c.readInFull) << c.what;
+    }
 }
 
 }  // namespace
