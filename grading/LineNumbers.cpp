@@ -1,18 +1,18 @@
 #include "grading/LineNumbers.h"
 
+#include "grading/StageLineNumbers.h"
+
 #include <charconv>
 
 namespace grading {
 
-namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
+// This is not NumberEnd's reading of a number, and is kept apart on
+// purpose: NumberEnd takes an exponent into the number ("3.02057e-01" is
+// one number), where this reads "3.02057" and "-01", two. The diagnoses
+// count a line's numbers to know what the line is (a span line holds four),
+// and their patterns compare the numbers one by one with their printed
+// decimals, so reading an exponent here would change what they find in a
+// file printed with "%e".
 std::size_t NumbersOf(std::string_view line, std::span<LineNumber> numbers)
 {
     std::size_t count = 0;
