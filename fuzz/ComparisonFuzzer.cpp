@@ -83,11 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(report.str().ends_with(ComparisonSummary(alone) + "\n"), "the summary comes last");
 
     StoreSmallScene();
-    SubmissionFiles submission;
-    submission.folder = "student";
-    submission.readable = true;
-    for (std::size_t i = 0; i < submission.paths.size(); ++i)
-        submission.paths[i] = PathIn("student", kStageFileNames[i]);
+    const SubmissionFiles submission = ScanSubmission("student");
     const std::vector<ReferenceComparison> inClass =
         CompareFoldersWithReference({submission, submission}, setting);
     for (const ReferenceComparison& each : inClass)

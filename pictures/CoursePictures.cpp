@@ -86,6 +86,18 @@ FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& 
 
 namespace {
 
+// "archive: x.zip (and 999,990 more)"; a folder that links outside the
+// class is not named.
+std::string NoteOf(const AccidentNote& accident)
+{
+    std::string note(AccidentWord(accident.kind));
+    const bool outsideLink = accident.kind == SubmissionAccident::LinkedFolder && accident.detail.empty();
+    note += outsideLink ? ": to a folder outside those being graded" : ": " + accident.detail;
+    if (accident.more > 0 && accident.kind != SubmissionAccident::ExtraFiles)
+        note += " (and " + GroupedNumber(accident.more) + " more)";
+    return note;
+}
+
 // The part `frame` of the client area from a picture that holds the part
 // `shown` of it.
 std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
@@ -115,7 +127,7 @@ FolderReport RowOfGrade(const FolderGrade& grade)
     report.agrees = grade.verdict == FolderVerdict::Agrees;
     report.verdict = FolderVerdictWord(grade.verdict);
     for (const AccidentNote& accident : grade.accidents)
-        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
+        report.notes.push_back(NoteOf(accident));
     for (std::size_t i = 0; i < comparison.files.size(); ++i)
         report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
     if (comparison.refusal.has_value())

@@ -49,8 +49,38 @@ std::string AccidentSentence(const AccidentNote& accident)
         return "other files: " + QuotedForMessage(accident.detail, kShownPathLength);
     case SubmissionAccident::SymbolicLink:
         return detail + ": a symbolic link, not the file itself; not followed";
+    case SubmissionAccident::FoldersDeeper:
+        return "the files are " + std::to_string(std::count(accident.detail.begin(), accident.detail.end(), '/') + 1)
+            + " folders deeper, in " + detail + ", and were compared there";
+    case SubmissionAccident::OtherExtension:
+        return detail + ": a stage file under another extension, compared as it is";
+    case SubmissionAccident::LinkedFolder:
+        return accident.detail.empty()
+            ? "the folder is a symbolic link to a folder outside those being graded; not read"
+            : "the folder is a symbolic link to " + detail + ", inside the folders being graded; read there";
+    case SubmissionAccident::ChangedDuringRun:
+        return detail + ": changed while the class was graded (still being copied?); grade it again";
     }
     return {};
+}
+
+// "x.zip: an archive, not unpacked; and 999,990 more"
+std::string AccidentLine(const AccidentNote& accident)
+{
+    std::string line = AccidentSentence(accident);
+    if (accident.more > 0 && accident.kind != SubmissionAccident::ExtraFiles)
+        line += "; and " + GroupedNumber(accident.more) + " more";
+    return line;
+}
+
+// A stage file that was not as the scan saw it once the comparison was
+// over may have been compared half written.
+void NoteChanges(FolderGrade& folder, const SubmissionFiles& files)
+{
+    for (std::size_t i = 0; i < kStageFileNames.size(); ++i)
+        if (ChangedSinceScan(files, i))
+            folder.accidents.push_back(
+                {SubmissionAccident::ChangedDuringRun, files.foundAs[i].empty() ? files.names[i] : files.foundAs[i]});
 }
 
 std::string FolderSummary(const ClassGrade& grade)
@@ -93,8 +123,9 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
     grade.setting = setting;
     std::vector<SubmissionFiles> submissions;
     submissions.reserve(folders.size());
+    const GradedFolders graded(folders);
     for (const std::string& folder : folders)
-        submissions.push_back(ScanSubmission(folder));
+        submissions.push_back(ScanSubmission(folder, graded));
     ComparisonSetting comparison;
     comparison.tolerance = setting.tolerance;
     comparison.shownDifferences = setting.shownDifferences;
@@ -105,6 +136,7 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
         folder.accidents = std::move(submissions[i].accidents);
         folder.comparison = std::move(results[i]);
         NoteLinks(folder);
+        NoteChanges(folder, submissions[i]);
         folder.verdict = VerdictOf(folder, submissions[i].readable);
         grade.folders.push_back(std::move(folder));
     }
@@ -119,7 +151,7 @@ void WriteClassReport(std::ostream& out, const ClassGrade& grade)
         if (several)
             out << "\n" << QuotedForMessage(folder.folder, kShownPathLength) << ":\n";
         for (const AccidentNote& accident : folder.accidents)
-            out << "  " << AccidentSentence(accident) << "\n";
+            out << "  " << AccidentLine(accident) << "\n";
         if (folder.verdict == FolderVerdict::NoFolder) {
             if (!several)
                 out << ComparisonSummary(folder.comparison) << "\n";

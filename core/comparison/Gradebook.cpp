@@ -124,7 +124,8 @@ void WriteJsonFolder(std::ostream& out, const FolderGrade& folder)
         << ", \"verdict\": " << JsonString(FolderVerdictWord(folder.verdict)) << ", \"accidents\": [";
     for (std::size_t i = 0; i < folder.accidents.size(); ++i)
         out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(AccidentWord(folder.accidents[i].kind))
-            << ", \"detail\": " << JsonString(folder.accidents[i].detail) << "}";
+            << ", \"detail\": " << JsonString(folder.accidents[i].detail)
+            << (folder.accidents[i].more > 0 ? ", \"more\": " + std::to_string(folder.accidents[i].more) : "") << "}";
     out << "],\n      \"files\": [\n";
     for (std::size_t i = 0; i < folder.comparison.files.size(); ++i) {
         WriteJsonFile(out, folder.comparison.files[i]);

@@ -2,6 +2,7 @@
 
 #include "core/comparison/StageLineMeaning.h"
 #include "core/comparison/SubmissionFolder.h"
+#include "core/files/RetryingCalls.h"
 #include "core/files/StageFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Commands.h"
@@ -90,10 +91,10 @@ void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work
 }
 
 // One file compared as its text forms, without holding it.
-FileComparison CompareAsItForms(const char* fileName, const std::string& path, const ComparisonSetting& setting,
+FileComparison CompareAsItForms(const char* fileName, const OpenedForReading& file, const ComparisonSetting& setting,
     const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
 {
-    StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
+    StageFileComparison comparison(fileName, file, setting, lines, expectedAtMost);
     StageFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
     append(text);
     text.Commit();
@@ -133,7 +134,8 @@ ReferenceComparison CompareWithReference(const std::string& directory, const Com
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             const char* fileName = kStageFileNames[index];
             result.files[index] =
-                CompareAsItForms(fileName, PathIn(directory, fileName), setting, lines, expectedAtMost, append);
+                CompareAsItForms(fileName, OpenPlainFileForReading(PathIn(directory, fileName), LinkRule::Refuse),
+                    setting, lines, expectedAtMost, append);
         });
     return result;
 }
@@ -151,8 +153,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             // few buffers, however large the scene.
             if (folders.size() == 1) {
                 if (folders[0].readable) {
-                    results[0].files[index] = CompareAsItForms(
-                        kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
+                    results[0].files[index] = CompareAsItForms(kStageFileNames[index],
+                        OpenStageFile(folders[0], index), setting, lines, expectedAtMost, append);
                     results[0].files[index].foundAs = folders[0].foundAs[index];
                 }
                 return;
@@ -164,8 +166,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             OnEveryCore(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;
-                StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
-                    static_cast<std::int64_t>(reference.size()));
+                StageFileComparison comparison(kStageFileNames[index], OpenStageFile(folders[folder], index), setting,
+                    lines, static_cast<std::int64_t>(reference.size()));
                 comparison.Expect(reference);
                 FileComparison& file = results[folder].files[index];
                 file = comparison.Finish();
