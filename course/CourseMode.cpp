@@ -44,6 +44,14 @@ std::optional<std::string> OutputInAFolder(const std::string& file, const std::v
     if (error)
         return std::nullopt;
     for (const std::string& folder : folders) {
+        // A student's folder that is a link is read only inside the other
+        // folders, which are checked themselves; a link to "/" is no reason
+        // to refuse every output.
+        std::string unslashed = folder;
+        while (unslashed.size() > 1 && unslashed.ends_with('/'))
+            unslashed.pop_back();
+        if (std::filesystem::is_symlink(unslashed, error))
+            continue;
         const std::filesystem::path submission = std::filesystem::canonical(folder, error);
         if (!error && IsWithin(place.parent_path(), submission))
             return folder;

@@ -334,3 +334,70 @@ TEST_F(ClassGrading, FormatOnlyLinesAreCountedAlikeInTheReportAndBothGradebooks)
 }
 
 }  // namespace
+
+// Student folders that are symbolic links, as "class/*/" gives them: one to
+// another student's folder is graded there and named; one to the teacher's
+// folder, to "/", to root's home or to the process's own folder is a row of
+// its own, not read, and nothing in it is listed; and none refuses the run
+// or its gradebooks.
+TEST_F(ClassGrading, FolderLinksAreRowsNamedInsideOrOutsideTheClassAndNothingOutsideIsListed)
+{
+    Submission("alice");
+    const fs::path classFolder = TestDirectory() / "class";
+    const std::map<std::string, std::string> links{
+        {"sym-alice", "alice"}, {"sym-ref", "../reference"}, {"sym-root", "/"}, {"sym-home", "/root"},
+        {"sym-proc", "/proc/self"}};
+    QStringList folders{"class/alice/"};
+    for (const auto& [link, target] : links) {
+        fs::create_directory_symlink(target, classFolder / link);
+        folders << QString::fromStdString("class/" + link + "/");
+    }
+    const ProgramRun run = Grade(folders, {"--csv", "grades.csv", "--json", "grades.json"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    const std::string report = run.out.toStdString();
+    EXPECT_NE(report.find("the folder is a symbolic link to \"class/alice/\", inside the folders being graded"),
+        std::string::npos) << report;
+    EXPECT_NE(report.find("the folder is a symbolic link to a folder outside those being graded; not read"),
+        std::string::npos) << report;
+    // Nothing of what lies in "/", "/proc/self" or the teacher's folder.
+    for (const char* listed : {"other files", "\"etc\"", "cmdline", "reference/"})
+        EXPECT_EQ(report.find(listed), std::string::npos) << listed << "\n" << report;
+
+    const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
+    ASSERT_EQ(csv.size(), links.size() + 2);
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    for (std::size_t row = 1; row < csv.size(); ++row)
+        rows[csv[row][0]] = {csv[row][1], csv[row][2]};
+    EXPECT_EQ(rows["class/sym-alice/"], std::make_pair(std::string("agrees"), std::string("symbolic-link-folder")));
+    for (const char* outside : {"class/sym-ref/", "class/sym-root/", "class/sym-home/", "class/sym-proc/"})
+        EXPECT_EQ(rows[outside], std::make_pair(std::string("no-folder"), std::string("symbolic-link-folder")))
+            << outside;
+    const std::string json = ReadFileText(TestDirectory() / "grades.json");
+    EXPECT_EQ(json.find("extra-files"), std::string::npos) << json;
+}
+
+// A folder of thousands of archives is noted by its first ten and counted:
+// the report, the gradebooks and the page stay a few kilobytes.
+TEST_F(ClassGrading, ThousandsOfArchivesAreNotedByTheFirstTenAndCounted)
+{
+    const fs::path folder = Submission("zips");
+    for (int i = 10000; i < 13000; ++i) {
+        // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
+        std::string number = std::to_string(i);
+        WriteText(folder / ("a" + number).append(".zip"), "");
+        WriteText(folder / ("n" + number).append(".txt"), "");
+    }
+    const ProgramRun run = Grade({"class/zips"}, {"--json", "grades.json", "--report", "page.html"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const std::string report = run.out.toStdString();
+    EXPECT_NE(report.find("\"a10009.zip\": an archive, not unpacked; and 2,990 more\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("n10009.txt and 2,990 more"), std::string::npos) << report;
+    EXPECT_LT(report.size(), 4000u) << report;
+    const std::string json = ReadFileText(TestDirectory() / "grades.json");
+    EXPECT_NE(json.find("\"detail\": \"a10009.zip\", \"more\": 2990}"), std::string::npos) << json;
+    EXPECT_LT(json.size(), 12000u);
+    const std::string page = ReadFileText(TestDirectory() / "page.html");
+    EXPECT_NE(page.find("a10009.zip (and 2,990 more)"), std::string::npos);
+    EXPECT_EQ(page.find("a10010.zip"), std::string::npos);
+    EXPECT_LT(fs::file_size(TestDirectory() / "page.html"), 200000u);
+}
