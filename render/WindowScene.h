@@ -6,7 +6,8 @@
 
 class CTintraxApp;
 
-// Takes "--scene FILE" (or "--scene=FILE") out of the arguments, so the
+// Takes "--scene FILE" (or "--scene=FILE", or "--scene -- FILE" for a file
+// whose name reads as an option) out of the arguments, so the
 // framework sees only its own, reads the file and hands the scene to `app`.
 // Returns the exit status when the program must end here: a wrong file
 // (told as "FILE:LINE: what is wrong") or a missing name.

@@ -36,6 +36,10 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"--desktop", "--scene"}, {}, true},
     // A file manager opening a scene file.
     {{"--desktop", "--scene", "/a/b.scene"}, {"--scene", "/a/b.scene"}, true},
+    // The entry passes the file after "--", so that a file named like an
+    // option is still the scene; the menu leaves "--scene --".
+    {{"--desktop", "--scene", "--"}, {}, true},
+    {{"--desktop", "--scene", "--", "--help"}, {"--scene", "--", "--help"}, true},
     {{"--desktop"}, {}, true},
     // From a terminal nothing is taken: "--scene" alone is still refused.
     {{"--scene"}, {"--scene"}, false},
