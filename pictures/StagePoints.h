@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+
+struct OpenedForReading;
 #include <vector>
 
 // One listed pixel; an outline point has intensity 0, which paints black.
@@ -42,3 +44,7 @@ std::int64_t PointFileReadLimit(int width, int height);
 // symbolic link, read no further than `mostBytes`.
 StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);     // koncni.out
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
+// The same of a file the caller has opened where it found it; the
+// descriptor is taken.
+StagePoints ReadSpanPoints(const OpenedForReading& file, std::int64_t mostBytes);
+StagePoints ReadOutlinePoints(const OpenedForReading& file, std::int64_t mostBytes);

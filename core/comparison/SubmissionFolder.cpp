@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, 9> kArchiveEndings{
 constexpr std::array<std::string_view, 5> kOtherStageEndings{".txt", ".out.txt", "", ".dat", ".text"};
 
 constexpr std::string_view kChangedFolder = "the folder was changed while it was graded";
+constexpr std::string_view kUnreadFolder = "the folder is not read";
 
 char Lower(char c)
 {
@@ -463,11 +464,28 @@ OpenedForReading OpenStageFile(const SubmissionFiles& files, std::size_t index)
 {
     const OpenFolder folder = OpenFilesFolder(files);
     if (!folder.IsOpen()) {
-        OpenedForReading changed;
-        changed.why = kChangedFolder;
-        return changed;
+        OpenedForReading unread;
+        unread.why = files.readable ? kChangedFolder : kUnreadFolder;
+        return unread;
     }
     return OpenPlainFileForReadingAt(folder.Descriptor(), files.names[index], LinkRule::Refuse);
+}
+
+OpenedForReading OpenFoundFile(const std::string& folder, const std::string& inside)
+{
+    OpenFolder within = OpenNamedFolder(folder);
+    std::string_view rest = inside;
+    for (std::size_t slash = rest.find('/'); within.IsOpen() && slash != std::string_view::npos;
+         slash = rest.find('/')) {
+        within = OpenInnerFolder(within.Descriptor(), std::string(rest.substr(0, slash)));
+        rest.remove_prefix(slash + 1);
+    }
+    if (!within.IsOpen()) {
+        OpenedForReading failed;
+        failed.why = std::strerror(errno);
+        return failed;
+    }
+    return OpenPlainFileForReadingAt(within.Descriptor(), std::string(rest), LinkRule::Refuse);
 }
 
 bool ChangedSinceScan(const SubmissionFiles& files, std::size_t index)

@@ -79,6 +79,11 @@ SubmissionFiles ScanSubmission(const std::string& folder);
 // when the folder is no longer the one the scan saw.
 OpenedForReading OpenStageFile(const SubmissionFiles& files, std::size_t index);
 
+// `inside`, a name the scan found ("naloga/koncni.out"), opened for
+// reading in `folder` without following a symbolic link on the way: for a
+// later reader that holds only the name, such as the pictures.
+OpenedForReading OpenFoundFile(const std::string& folder, const std::string& inside);
+
 // Whether the stage file `index` is not as the scan saw it: written to,
 // replaced, come or gone, or its folder swapped.
 bool ChangedSinceScan(const SubmissionFiles& files, std::size_t index);
