@@ -19,6 +19,8 @@ targets=(
     "core_fuzzer corpus 256"
     "scene_fuzzer scene-corpus 4096"
     "comparison_fuzzer corpus-comparison 65536"
+    "gradebook_fuzzer corpus-gradebook 8192"
+    "submission_fuzzer corpus-submission 1024"
 )
 total_seconds=60
 seconds=$((total_seconds / ${#targets[@]}))
@@ -53,4 +55,6 @@ for target in "${targets[@]}"; do
     echo "$name, $seconds s:"
     grep -E '(INITED|DONE) ' "$log" || true
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true
+    # What the run reached: libFuzzer's count of covered edges at its end.
+    grep -oE 'DONE +cov: [0-9]+ ft: [0-9]+' "$log" | sed 's/DONE */coverage: /' || true
 done
