@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -159,6 +160,65 @@ TEST_F(StageTest, AFolderThatIsNoneIsTold)
     EXPECT_EQ(Notes(ScanSubmission("missing")), std::vector<std::string>{"no-such-folder: missing"});
     EXPECT_EQ(Notes(ScanSubmission("plain")), std::vector<std::string>{"unreadable-folder: plain"});
     EXPECT_FALSE(ScanSubmission("plain").readable);
+}
+
+struct ChangeCase {
+    const char* name;
+    void (*change)();  // done between the scan and the check
+    bool changed;
+};
+
+const ChangeCase kChangeCases[] = {
+    {"Unchanged", [] {}, false},
+    {"WrittenTo", [] { std::ofstream("s/naloga/koncni.out", std::ios::app) << "more\n"; }, true},
+    {"Replaced",
+        [] {
+            WriteFile("s/new", kStudentText);
+            fs::rename("s/new", "s/naloga/koncni.out");
+        },
+        true},
+    {"Removed", [] { fs::remove("s/naloga/koncni.out"); }, true},
+    {"FolderSwapped",
+        [] {
+            fs::rename("s/naloga", "s/old");
+            MakeFiles("s", StageFilesIn("naloga/"));
+        },
+        true},
+    // Another file of the folder is none of the stage file's business.
+    {"AnotherFileWritten", [] { WriteFile("s/naloga/notes.txt", "x"); }, false},
+};
+
+class ChangeCases : public StageTest, public testing::WithParamInterface<ChangeCase> {};
+
+// A stage file that is not as the scan saw it by the end of the run may
+// have been compared half copied: the class run names it.
+TEST_P(ChangeCases, AreToldBySizeTimeAndFile)
+{
+    MakeFiles("s", StageFilesIn("naloga/"));
+    const SubmissionFiles files = ScanSubmission("s");
+    GetParam().change();
+    EXPECT_EQ(ChangedSinceScan(files, kSpanFileIndex), GetParam().changed);
+    EXPECT_FALSE(ChangedSinceScan(files, 1) && std::string(GetParam().name) != "FolderSwapped");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangeCases, testing::ValuesIn(kChangeCases),
+    [](const testing::TestParamInfo<ChangeCase>& each) { return std::string(each.param.name); });
+
+TEST_F(StageTest, AClassRunNamesAFileThatChangedWhileItWasGraded)
+{
+    StoreBuiltInInput();
+    MakeFiles("s", StageFilesIn(""));
+    // A file of the folder that keeps growing, as one still being copied.
+    std::atomic<bool> stop{false};
+    std::thread copying([&stop] {
+        for (int i = 0; !stop; ++i)
+            std::ofstream("s/koncni.out", std::ios::app) << i << "\n";
+    });
+    const ClassGrade grade = GradeClass({"s"}, GradingSetting{});
+    stop = true;
+    copying.join();
+    const std::vector<std::string_view> words = AccidentWords(grade.folders[0]);
+    EXPECT_NE(std::find(words.begin(), words.end(), "changed-during-run"), words.end());
 }
 
 struct LinkCase {
