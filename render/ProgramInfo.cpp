@@ -89,9 +89,10 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
                   as if "Vnos podatkov" had been confirmed with its values
   --desktop       started by the desktop's menu or file manager: the stage
                   files go into the folder Tintrax in the documents folder
-                  (XDG_DOCUMENTS_DIR, or ~/Documents), and the tooltip over
-                  the picture says so; a --scene left last without SCENE
-                  is dropped, so the menu's start is the plain one
+                  (XDG_DOCUMENTS_DIR, or ~/Documents; the current folder
+                  without a usable HOME), and the tooltip over the picture
+                  says so; a "--scene --" left last without SCENE is
+                  dropped, so the menu's start is the plain one
 
 Other modes ("tintrax --render --help" lists their options):
   --render        shade without a window and write the four stage files
