@@ -166,8 +166,10 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             OnEveryCore(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;
+                // The bound the stage's shape gives, as for a folder
+                // compared alone: a file is read as far in a class as alone.
                 StageFileComparison comparison(kStageFileNames[index], OpenStageFile(folders[folder], index), setting,
-                    lines, static_cast<std::int64_t>(reference.size()));
+                    lines, expectedAtMost);
                 comparison.Expect(reference);
                 FileComparison& file = results[folder].files[index];
                 file = comparison.Finish();

@@ -5,6 +5,7 @@
 // and a folder swapped for a link while it is read, which must never let
 // the scan read what lies behind the link.
 #include "core/comparison/ClassRun.h"
+#include "core/comparison/ReferenceComparison.h"
 #include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "tests/core/StageTest.h"
@@ -219,6 +220,27 @@ TEST_F(StageTest, AClassRunNamesAFileThatChangedWhileItWasGraded)
     copying.join();
     const std::vector<std::string_view> words = AccidentWords(grade.folders[0]);
     EXPECT_NE(std::find(words.begin(), words.end(), "changed-during-run"), words.end());
+}
+
+// A file longer than the reference by a little more than a mebibyte is
+// read as far in a class as in a folder compared alone, so both tell the
+// same of it.
+TEST_F(StageTest, AFileIsReadAsFarInAClassAsAlone)
+{
+    StoreBuiltInInput();
+    RunBothCommands();
+    MakeFiles("s", {});
+    for (const char* name : kStageFileNames)
+        fs::copy_file(name, fs::path("s") / name);
+    std::ofstream("s/int1.out", std::ios::app) << std::string((std::size_t{1} << 20) + 1000, 'x') << "\n";
+    const FileComparison alone = CompareWithReference("s", 0.0).files[1];
+    const std::vector<ReferenceComparison> inClass =
+        CompareFoldersWithReference({ScanSubmission("s"), ScanSubmission("s")}, ComparisonSetting{});
+    for (const ReferenceComparison& each : inClass) {
+        EXPECT_EQ(each.files[1].readInFull, alone.readInFull);
+        EXPECT_EQ(each.files[1].extraLines, alone.extraLines);
+        EXPECT_EQ(each.files[1].bytesRead, alone.bytesRead);
+    }
 }
 
 struct LinkCase {
