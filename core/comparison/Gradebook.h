@@ -19,7 +19,7 @@
 std::string GradebookCsv(const ClassGrade& grade);
 
 // {"scene", "tolerance", "ignore_format", "folders": [{"folder", "verdict",
-// "accidents": [{"word", "detail"}], "files": [{"file", "found_as",
+// "accidents": [{"word", "detail", "more" when not 0}], "files": [{"file", "found_as",
 // "verdict", "differing", "format_only", "missing", "extra", "first_line",
 // "read_in_full", "format": [...], "whole_file", "differences": [{"kind",
 // "line", "found_line", "meaning", "what", "expected", "found"}]}]}]}
