@@ -5,13 +5,14 @@
 // text held and compared on several cores), and both must tell the same.
 // The comparison must also keep its own counts consistent and never read
 // more of the file than it says.
-#include "core/comparison/FoundFileReader.h"
-#include "core/comparison/ReferenceComparison.h"
-#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "fuzz/Require.h"
+#include "grading/FoundFileReader.h"
+#include "grading/ReferenceComparison.h"
+#include "grading/SubmissionFolder.h"
+#include "reports/ComparisonReport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,10 @@
 #include <algorithm>
 
 #include <sys/stat.h>
+
+using namespace core;
+using namespace grading;
+using namespace reports;
 
 namespace {
 

@@ -13,6 +13,10 @@
 
 #include <unistd.h>
 
+using namespace core;
+
+namespace pictures {
+
 namespace {
 
 using LineReader = std::optional<PenPoint> (*)(std::string_view line);
@@ -247,3 +251,5 @@ StagePoints ReadOutlinePoints(const OpenedForReading& file, std::int64_t mostByt
 {
     return ReadPoints(file, mostBytes, OutlineLine);
 }
+
+}  // namespace pictures

@@ -6,9 +6,13 @@
 
 #include <cstdint>
 #include <string>
-
-struct OpenedForReading;
 #include <vector>
+
+namespace core {
+struct OpenedForReading;
+}
+
+namespace pictures {
 
 // One listed pixel; an outline point has intensity 0, which paints black.
 struct PenPoint {
@@ -46,5 +50,7 @@ StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);    
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
 // The same of a file the caller has opened where it found it; the
 // descriptor is taken.
-StagePoints ReadSpanPoints(const OpenedForReading& file, std::int64_t mostBytes);
-StagePoints ReadOutlinePoints(const OpenedForReading& file, std::int64_t mostBytes);
+StagePoints ReadSpanPoints(const core::OpenedForReading& file, std::int64_t mostBytes);
+StagePoints ReadOutlinePoints(const core::OpenedForReading& file, std::int64_t mostBytes);
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace core {
+
 int OpenRetrying(const char* path, int flags, mode_t mode)
 {
     return OpenAtRetrying(AT_FDCWD, path, flags, mode);
@@ -91,3 +93,5 @@ OpenedForReading OpenPlainFileForReadingAt(int folder, const std::string& name, 
     file.descriptor = -1;
     return file;
 }
+
+}  // namespace core

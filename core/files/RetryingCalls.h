@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace core {
+
 // open(), retried while it is interrupted.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 // openat(), retried while it is interrupted: `path` is taken relative to the
@@ -51,3 +53,5 @@ OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links
 // The same for `name` inside the open folder `folder`: a student's file is
 // opened where the folder was found, whatever its path names by then.
 OpenedForReading OpenPlainFileForReadingAt(int folder, const std::string& name, LinkRule links);
+
+}  // namespace core
