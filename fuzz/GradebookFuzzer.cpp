@@ -4,18 +4,21 @@
 // fuzzer's bytes. Every text must come out in its shape: the CSV records
 // all of the header's width, the JSON strict, no byte of any input turned
 // into markup in the page, and two different names never written alike.
-#include "core/comparison/Gradebook.h"
 #include "fuzz/ByteReader.h"
 #include "fuzz/CsvRecords.h"
 #include "fuzz/Require.h"
 #include "fuzz/StrictJson.h"
-#include "pictures/ClassReport.h"
+#include "reports/ClassReport.h"
+#include "reports/Gradebook.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+using namespace grading;
+using namespace reports;
 
 namespace {
 

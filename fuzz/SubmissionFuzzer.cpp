@@ -7,9 +7,6 @@
 // written, and each folder's koncni.out read for the pictures. Nothing of
 // the teacher's folder may reach any of them, every note stays bounded, and
 // the gradebooks keep their shape.
-#include "core/comparison/ClassRun.h"
-#include "core/comparison/Gradebook.h"
-#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
@@ -17,7 +14,11 @@
 #include "fuzz/CsvRecords.h"
 #include "fuzz/Require.h"
 #include "fuzz/StrictJson.h"
+#include "grading/ClassRun.h"
+#include "grading/SubmissionFolder.h"
 #include "pictures/StagePoints.h"
+#include "reports/ClassTextReport.h"
+#include "reports/Gradebook.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,11 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+using namespace core;
+using namespace grading;
+using namespace pictures;
+using namespace reports;
 
 namespace {
 
@@ -177,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StoreSmallScene();
     const ClassGrade grade = GradeClass(ClassFolders(root), GradingSetting{});
     std::ostringstream report;
-    WriteClassReport(report, grade);
+    WriteClassTextReport(report, grade);
     const std::string text = report.str();
     const std::string csv = GradebookCsv(grade);
     const std::string json = GradebookJson(grade);

@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+struct OpenedForReading;
+}
+
 namespace grading {
 
 // The meaning of an expected line, by its number (from 1).
@@ -110,7 +114,6 @@ struct ComparisonSetting {
 
 class FoundFileReader;
 class PixelSetFingerprint;
-struct OpenedForReading;
 
 class StageFileComparison {
 public:
@@ -120,7 +123,7 @@ public:
         LineDescription lines, std::int64_t expectedAtMost = INT64_MAX);
     // The file already opened (or not) by the caller, which knows where it
     // lies better than a path can say; the descriptor is taken.
-    StageFileComparison(std::string fileName, const OpenedForReading& file, const ComparisonSetting& setting,
+    StageFileComparison(std::string fileName, const core::OpenedForReading& file, const ComparisonSetting& setting,
         LineDescription lines, std::int64_t expectedAtMost = INT64_MAX);
     ~StageFileComparison();
 
