@@ -4,6 +4,7 @@
 #include "grading/SubmissionFolder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace grading {
 
@@ -33,8 +34,9 @@ void NoteLinks(FolderGrade& folder)
 // over may have been compared half written.
 void NoteChanges(FolderGrade& folder, const SubmissionFiles& files)
 {
-    for (std::size_t i = 0; i < core::kStageFileNames.size(); ++i)
-        if (ChangedSinceScan(files, i))
+    const std::array<bool, 4> changed = ChangedSinceScan(files);
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        if (changed[i])
             folder.accidents.push_back(
                 {SubmissionAccident::ChangedDuringRun, files.foundAs[i].empty() ? files.names[i] : files.foundAs[i]});
 }

@@ -380,18 +380,22 @@ void NoteOtherNames(const FolderEntries& entries, const std::vector<std::string>
 }  // namespace
 
 GradedFolders::GradedFolders(const std::vector<std::string>& folders)
+    : m_named(folders)
 {
-    for (const std::string& folder : folders) {
-        if (IsSymbolicLink(folder))
-            continue;
-        if (const std::optional<std::string> whole = WholePath(folder))
-            m_folders.emplace_back(*whole, folder);
-    }
 }
 
 std::optional<std::string> GradedFolders::Holding(const std::string& place) const
 {
-    for (const auto& [whole, named] : m_folders) {
+    if (!m_folders.has_value()) {
+        m_folders.emplace();
+        for (const std::string& folder : m_named) {
+            if (IsSymbolicLink(folder))
+                continue;
+            if (const std::optional<std::string> whole = WholePath(folder))
+                m_folders->emplace_back(*whole, folder);
+        }
+    }
+    for (const auto& [whole, named] : *m_folders) {
         if (place == whole)
             return named;
         const std::string below = whole == "/" ? whole : whole + "/";
@@ -466,6 +470,15 @@ SubmissionFiles ScanSubmission(const std::string& folder, const GradedFolders& g
 
 OpenedForReading OpenStageFile(const SubmissionFiles& files, std::size_t index)
 {
+    // A file the scan did not find is missing for the whole run, so that no
+    // folder is opened again for it; one that came since is told by
+    // ChangedSinceScan.
+    if (files.readable && !files.seen[index].present) {
+        OpenedForReading missing;
+        missing.outcome = OpenedForReading::Outcome::Missing;
+        missing.why = std::strerror(ENOENT);
+        return missing;
+    }
     const OpenFolder folder = OpenFilesFolder(files);
     if (!folder.IsOpen()) {
         OpenedForReading unread;
@@ -492,12 +505,15 @@ OpenedForReading OpenFoundFile(const std::string& folder, const std::string& ins
     return OpenPlainFileForReadingAt(within.Descriptor(), std::string(rest), LinkRule::Refuse);
 }
 
-bool ChangedSinceScan(const SubmissionFiles& files, std::size_t index)
+std::array<bool, 4> ChangedSinceScan(const SubmissionFiles& files)
 {
+    std::array<bool, 4> changed{};
     if (!files.readable)
-        return false;
+        return changed;
     const OpenFolder folder = OpenFilesFolder(files);
-    return !folder.IsOpen() || SeenIn(folder.Descriptor(), files.names[index]) != files.seen[index];
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        changed[i] = !folder.IsOpen() || SeenIn(folder.Descriptor(), files.names[i]) != files.seen[i];
+    return changed;
 }
 
 }  // namespace grading

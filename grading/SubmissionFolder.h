@@ -69,7 +69,11 @@ public:
     std::optional<std::string> Holding(const std::string& place) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_folders;  // the whole path and the name given
+    std::vector<std::string> m_named;
+    // The whole path and the name given of each folder that is no link,
+    // found when the first folder that is a link asks: a class of none
+    // costs nothing.
+    mutable std::optional<std::vector<std::pair<std::string, std::string>>> m_folders;
 };
 
 SubmissionFiles ScanSubmission(const std::string& folder, const GradedFolders& graded);
@@ -86,9 +90,9 @@ core::OpenedForReading OpenStageFile(const SubmissionFiles& files, std::size_t i
 // later reader that holds only the name, such as the pictures.
 core::OpenedForReading OpenFoundFile(const std::string& folder, const std::string& inside);
 
-// Whether the stage file `index` is not as the scan saw it: written to,
-// replaced, come or gone, or its folder swapped.
-bool ChangedSinceScan(const SubmissionFiles& files, std::size_t index);
+// Which stage files (in the stages' order) are not as the scan saw them:
+// written to, replaced, come or gone, or their folder swapped.
+std::array<bool, 4> ChangedSinceScan(const SubmissionFiles& files);
 
 // The most folders looked into for the files, below the folder handed in.
 inline constexpr int kDeepestFilesFolder = 3;

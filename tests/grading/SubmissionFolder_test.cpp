@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -202,8 +203,9 @@ TEST_P(ChangeCases, AreToldBySizeTimeAndFile)
     MakeFiles("s", StageFilesIn("naloga/"));
     const SubmissionFiles files = ScanSubmission("s");
     GetParam().change();
-    EXPECT_EQ(ChangedSinceScan(files, kSpanFileIndex), GetParam().changed);
-    EXPECT_FALSE(ChangedSinceScan(files, 1) && std::string(GetParam().name) != "FolderSwapped");
+    const std::array<bool, 4> changed = ChangedSinceScan(files);
+    EXPECT_EQ(changed[kSpanFileIndex], GetParam().changed);
+    EXPECT_FALSE(changed[1] && std::string(GetParam().name) != "FolderSwapped");
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeCases, testing::ValuesIn(kChangeCases),
