@@ -172,7 +172,8 @@ std::optional<std::string> StageFileUnderOtherExtension(const FolderEntries& ent
     std::optional<std::string> found;
     for (const FolderEntry& entry : entries) {
         const std::string_view name = entry.name;
-        const bool matches = name.size() >= stem.size() && SameIgnoringCase(name.substr(0, stem.size()), stem)
+        // A folder named "koncni" is no file saved under another name.
+        const bool matches = !entry.mayBeFolder && name.size() >= stem.size() && SameIgnoringCase(name.substr(0, stem.size()), stem)
             && std::any_of(kOtherStageEndings.begin(), kOtherStageEndings.end(),
                 [name, &stem](std::string_view ending) { return SameIgnoringCase(name.substr(stem.size()), ending); });
         if (!matches)

@@ -113,6 +113,7 @@ const ScanCase kScanCases[] = {
         "koncni.txt"},
     {"NoExtensionDeeper", {"n/Tintrax.out", "n/koncni"}, {"one-folder-deeper: n", "other-extension: n/koncni"},
         "n/koncni"},
+    {"AFolderIsNoOtherExtension", {"Tintrax.out", "koncni/"}, {"extra-files: koncni"}, "", false},
     {"TwoOtherExtensionsNeitherTaken", {"Tintrax.out", "koncni.txt", "koncni.dat"},
         {"extra-files: koncni.dat, koncni.txt"}, "", false},
     {"APictureIsNoStageFile", {"tintrax.png", "koncni.out"}, {"extra-files: tintrax.png"}, ""},
