@@ -6,6 +6,7 @@ set(tintrax_grading_sources
     FormatDifference.cpp
     FoundFileReader.cpp
     LineDifference.cpp
+    OpenFolder.cpp
     PixelSetFingerprint.cpp
     ReferenceComparison.cpp
     StageFileComparison.cpp

@@ -8,13 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace core;
 
@@ -54,99 +51,6 @@ bool IsArchive(std::string_view name)
     std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
     return std::any_of(kArchiveEndings.begin(), kArchiveEndings.end(),
         [&lower](std::string_view ending) { return lower.size() > ending.size() && lower.ends_with(ending); });
-}
-
-// A folder held open for as long as the scan needs it.
-class OpenFolder {
-public:
-    OpenFolder() = default;
-    explicit OpenFolder(int descriptor)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~OpenFolder()
-    {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-    }
-    OpenFolder(OpenFolder&& other) noexcept
-        : m_descriptor(std::exchange(other.m_descriptor, -1))
-    {
-    }
-    OpenFolder& operator=(OpenFolder&& other) noexcept
-    {
-        std::swap(m_descriptor, other.m_descriptor);
-        return *this;
-    }
-
-    bool IsOpen() const { return m_descriptor >= 0; }
-    int Descriptor() const { return m_descriptor; }
-
-private:
-    int m_descriptor = -1;
-};
-
-// The folder named on the command line, followed when it is a link: the
-// shell's glob and the teacher name it.
-OpenFolder OpenNamedFolder(const std::string& folder)
-{
-    return OpenFolder(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-}
-
-// A folder inside the student's, never through a symbolic link.
-OpenFolder OpenInnerFolder(int parent, const std::string& name)
-{
-    return OpenFolder(OpenAtRetrying(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-}
-
-std::optional<FolderIdentity> IdentityOf(int descriptor)
-{
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0)
-        return std::nullopt;
-    return FolderIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
-// A name in a folder, and whether it may be a folder: the listing tells a
-// plain file apart without a call per name, and says "unknown" on file
-// systems that do not keep the kind.
-struct FolderEntry {
-    std::string name;
-    bool mayBeFolder = true;
-
-    bool operator<(const FolderEntry& other) const { return name < other.name; }
-};
-
-using FolderEntries = std::vector<FolderEntry>;
-
-// The names in the open folder, without "." and "..", sorted; nothing when
-// it cannot be listed to its end. A copy of the descriptor is listed from
-// its start, so the folder can be listed again.
-std::optional<FolderEntries> EntriesIn(int folder)
-{
-    const int copy = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return std::nullopt;
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(fdopendir(copy), closedir);
-    if (!directory) {
-        close(copy);
-        return std::nullopt;
-    }
-    rewinddir(directory.get());
-    FolderEntries entries;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = readdir(directory.get());
-        if (entry == nullptr)
-            break;
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            entries.push_back({std::string(name), entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN});
-    }
-    if (errno != 0)
-        return std::nullopt;
-    std::sort(entries.begin(), entries.end());
-    return entries;
 }
 
 // Which of `entries` stands for the stage file: its own name, else the one
@@ -191,30 +95,16 @@ int StageFilesAmong(const FolderEntries& entries)
         [&entries](const char* stageFile) { return StageFileAmong(entries, stageFile).has_value(); }));
 }
 
-// Opens the folders of `route` one inside the other from `top`, each
-// checked to be the folder the scan saw; not open when one is not.
-OpenFolder OpenRoute(OpenFolder top, const std::vector<std::pair<std::string, FolderIdentity>>& route)
-{
-    OpenFolder folder = std::move(top);
-    for (const auto& [name, identity] : route) {
-        OpenFolder inner = OpenInnerFolder(folder.Descriptor(), name);
-        if (!inner.IsOpen() || IdentityOf(inner.Descriptor()) != identity)
-            return OpenFolder();
-        folder = std::move(inner);
-    }
-    return folder;
-}
-
 // A folder below the student's, by the route to it from there.
 struct FolderBelow {
-    std::vector<std::pair<std::string, FolderIdentity>> route;
+    FolderRoute route;
     FolderEntries entries;
 };
 
 // The folder below `top`, at most kDeepestFilesFolder down, that holds
 // stage files when `top` holds none: the one such folder at the shallowest
 // depth that has any. Two at that depth and neither is taken.
-std::optional<FolderBelow> DeeperFolder(int top, const FolderEntries& topEntries)
+std::optional<FolderBelow> DeeperFolder(const OpenFolder& top, const FolderEntries& topEntries)
 {
     std::vector<FolderBelow> level;
     level.push_back({{}, topEntries});
@@ -223,19 +113,18 @@ std::optional<FolderBelow> DeeperFolder(int top, const FolderEntries& topEntries
         std::vector<FolderBelow> next;
         std::optional<FolderBelow> found;
         for (const FolderBelow& parent : level) {
-            const OpenFolder parentFolder = OpenRoute(OpenFolder(fcntl(top, F_DUPFD_CLOEXEC, 0)), parent.route);
+            const OpenFolder parentFolder = OpenRoute(top.Copy(), parent.route);
             if (!parentFolder.IsOpen())
                 continue;
             for (const FolderEntry& entry : parent.entries) {
                 if (!entry.mayBeFolder || opened == kMostFoldersLookedInto)
                     continue;
-                const OpenFolder inner = OpenInnerFolder(parentFolder.Descriptor(), entry.name);
-                const std::optional<FolderIdentity> identity =
-                    inner.IsOpen() ? IdentityOf(inner.Descriptor()) : std::nullopt;
+                const OpenFolder inner = OpenFolder::Inside(parentFolder.Descriptor(), entry.name);
+                const std::optional<FolderIdentity> identity = inner.Identity();
                 if (!identity.has_value())
                     continue;
                 ++opened;
-                std::optional<FolderEntries> entries = EntriesIn(inner.Descriptor());
+                std::optional<FolderEntries> entries = EntriesIn(inner);
                 if (!entries.has_value())
                     continue;
                 FolderBelow below{parent.route, std::move(*entries)};
@@ -287,8 +176,8 @@ OpenFolder OpenFilesFolder(const SubmissionFiles& files)
 {
     if (!files.readable)
         return OpenFolder();
-    OpenFolder top = OpenNamedFolder(files.folder);
-    if (!top.IsOpen() || IdentityOf(top.Descriptor()) != files.identity)
+    OpenFolder top = OpenFolder::Named(files.folder);
+    if (top.Identity() != files.identity)
         return OpenFolder();
     return OpenRoute(std::move(top), files.route);
 }
@@ -432,9 +321,9 @@ SubmissionFiles ScanSubmission(const std::string& folder, const GradedFolders& g
         return files;
     // The folder the teacher named is followed, also as a symbolic link
     // that leads into the class.
-    const OpenFolder top = OpenNamedFolder(folder);
-    const std::optional<FolderIdentity> identity = top.IsOpen() ? IdentityOf(top.Descriptor()) : std::nullopt;
-    const std::optional<FolderEntries> entries = identity.has_value() ? EntriesIn(top.Descriptor()) : std::nullopt;
+    const OpenFolder top = OpenFolder::Named(folder);
+    const std::optional<FolderIdentity> identity = top.Identity();
+    const std::optional<FolderEntries> entries = identity.has_value() ? EntriesIn(top) : std::nullopt;
     if (!entries.has_value()) {
         const bool missing = !top.IsOpen() && errno == ENOENT;
         files.accidents.push_back(
@@ -451,7 +340,7 @@ SubmissionFiles ScanSubmission(const std::string& folder, const GradedFolders& g
     const FolderEntries* filesEntries = &*entries;
     std::optional<FolderBelow> deeper;
     if (StageFilesAmong(*entries) == 0)
-        deeper = DeeperFolder(top.Descriptor(), *entries);
+        deeper = DeeperFolder(top, *entries);
     std::string prefix;
     if (deeper.has_value()) {
         for (const auto& step : deeper->route)
@@ -463,7 +352,7 @@ SubmissionFiles ScanSubmission(const std::string& folder, const GradedFolders& g
         used.push_back(deeper->route.front().first);
         filesEntries = &deeper->entries;
     }
-    const OpenFolder filesFolder = OpenRoute(OpenFolder(fcntl(top.Descriptor(), F_DUPFD_CLOEXEC, 0)), files.route);
+    const OpenFolder filesFolder = OpenRoute(top.Copy(), files.route);
     FindStageFiles(*filesEntries, PathIn(folder, prefix), prefix, filesFolder.Descriptor(), files, used);
     NoteOtherNames(*entries, used, files);
     return files;
@@ -491,11 +380,11 @@ OpenedForReading OpenStageFile(const SubmissionFiles& files, std::size_t index)
 
 OpenedForReading OpenFoundFile(const std::string& folder, const std::string& inside)
 {
-    OpenFolder within = OpenNamedFolder(folder);
+    OpenFolder within = OpenFolder::Named(folder);
     std::string_view rest = inside;
     for (std::size_t slash = rest.find('/'); within.IsOpen() && slash != std::string_view::npos;
          slash = rest.find('/')) {
-        within = OpenInnerFolder(within.Descriptor(), std::string(rest.substr(0, slash)));
+        within = OpenFolder::Inside(within.Descriptor(), std::string(rest.substr(0, slash)));
         rest.remove_prefix(slash + 1);
     }
     if (!within.IsOpen()) {

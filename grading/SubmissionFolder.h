@@ -10,6 +10,7 @@
 #pragma once
 
 #include "grading/ClassGrade.h"
+#include "grading/OpenFolder.h"
 #include "core/files/RetryingCalls.h"
 
 #include <array>
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace grading {
-
-// A folder as the file system knows it, whatever its path names later.
-struct FolderIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-
-    bool operator==(const FolderIdentity&) const = default;
-};
 
 // What the scan saw of a stage file, to tell one that changed while the
 // class was graded (a copy still being written, a student still at work).
@@ -51,7 +44,7 @@ struct SubmissionFiles {
     // inside it on the way to the files (none, or one to three) with
     // theirs, and each stage file's name in the last of them.
     FolderIdentity identity;
-    std::vector<std::pair<std::string, FolderIdentity>> route;
+    FolderRoute route;
     std::array<std::string, 4> names;
     std::array<SeenFile, 4> seen;
 };
