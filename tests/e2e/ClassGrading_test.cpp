@@ -15,11 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
 
 using namespace core;
 
@@ -402,4 +407,37 @@ TEST_F(ClassGrading, ThousandsOfArchivesAreNotedByTheFirstTenAndCounted)
     EXPECT_NE(page.find("a10009.zip (and 2,990 more)"), std::string::npos);
     EXPECT_EQ(page.find("a10010.zip"), std::string::npos);
     EXPECT_LT(fs::file_size(TestDirectory() / "page.html"), 200000u);
+}
+
+// "s/inner" flips between the student's own folder and a link to the
+// teacher's reference while the program grades "s", with thousands of
+// files beside it to widen the window, run after run: the program never
+// crashes and never grades the teacher's files as the student's (they
+// would agree; the student's own differ).
+TEST_F(ClassGrading, AFolderSwappedForALinkWhileTheProgramReadsItIsNeverReadThroughTheLink)
+{
+    const fs::path student = TestDirectory() / "s";
+    fs::create_directories(student / "inner");
+    for (const char* file : kStageFileNames)
+        WriteText(student / "inner" / file, "1 1\n");
+    for (int i = 0; i < 5000; ++i)
+        WriteText(student / ("padding" + std::to_string(i)), "");
+    fs::create_directory_symlink("../reference", student / "other");
+    const std::string inner = (student / "inner").string();
+    const std::string other = (student / "other").string();
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop)
+            renameat2(AT_FDCWD, inner.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    int graded = 0;
+    for (int run = 0; run < 25; ++run) {
+        const ProgramRun grade = Grade({"s"});
+        EXPECT_TRUE(grade.status == 1 || grade.status == 4) << "run " << run << ": status " << grade.status;
+        EXPECT_EQ(grade.out.toStdString().find("agrees ("), std::string::npos) << grade.out.toStdString();
+        graded += grade.out.toStdString().find("differs") != std::string::npos ? 1 : 0;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(graded, 0);
 }
