@@ -58,9 +58,9 @@ constexpr std::array<const char*, 18> kNames{"Tintrax.out", "int1.out", "test.ou
     "Koncni.out", "koncni.txt", "koncni", "koncni.out.txt", "KONCNI.TXT", "naloga", "oddaja", "a.zip", "b.tar.gz",
     "notes.txt", "tintrax.png", "int1.dat", "Test.Out"};
 
-// Where a link points: the class, the teacher, the root, the process, a
-// folder of the class, nowhere.
-constexpr std::array<const char*, 10> kTargets{"..", "../..", "/", "/proc/self", "/root", ".", "nowhere",
+// Where a link points: the class, the teacher, the root, a system folder,
+// the process, a folder of the class, nowhere.
+constexpr std::array<const char*, 10> kTargets{"..", "../..", "/", "/proc/self", "/etc", ".", "nowhere",
     "s0", "../teacher", "../../teacher"};
 
 void StoreSmallScene()

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 
 using namespace core;
 
@@ -63,6 +64,13 @@ std::string DropLine(const std::string& text, int number)
     for (int i = 1; i < number; ++i)
         at = text.find('\n', at) + 1;
     return std::string(text).erase(at, text.find('\n', at) + 1 - at);
+}
+
+// The home folder of the system's administrator, as the user database has it.
+std::string RootsHome()
+{
+    const passwd* root = getpwuid(0);
+    return root != nullptr && root->pw_dir != nullptr ? root->pw_dir : "/";
 }
 
 // Records of an RFC 4180 text, fields unquoted.
@@ -351,9 +359,8 @@ TEST_F(ClassGrading, FolderLinksAreRowsNamedInsideOrOutsideTheClassAndNothingOut
 {
     Submission("alice");
     const fs::path classFolder = TestDirectory() / "class";
-    const std::map<std::string, std::string> links{
-        {"sym-alice", "alice"}, {"sym-ref", "../reference"}, {"sym-root", "/"}, {"sym-home", "/root"},
-        {"sym-proc", "/proc/self"}};
+    const std::map<std::string, std::string> links{{"sym-alice", "alice"}, {"sym-ref", "../reference"},
+        {"sym-root", "/"}, {"sym-home", RootsHome()}, {"sym-proc", "/proc/self"}};
     QStringList folders{"class/alice/"};
     for (const auto& [link, target] : links) {
         fs::create_directory_symlink(target, classFolder / link);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -250,10 +251,17 @@ TEST_F(StageTest, AFileIsReadAsFarInAClassAsAlone)
     }
 }
 
+// The home folder of the system's administrator, as the user database has it.
+std::string RootsHome()
+{
+    const passwd* root = getpwuid(0);
+    return root != nullptr && root->pw_dir != nullptr ? root->pw_dir : "/";
+}
+
 struct LinkCase {
     const char* name;
     const char* link;    // in "class"
-    const char* target;  // what it says
+    std::string target;  // what it says
     const char* note;    // the folder's note
     bool read;
 };
@@ -263,7 +271,7 @@ const LinkCase kLinkCases[] = {
     {"IntoAnotherFolderOfTheClass", "sym-deep", "alice/naloga", "symbolic-link-folder: class/alice/naloga", true},
     {"ToTheTeachersFolder", "sym-ref", "../reference", "symbolic-link-folder: ", false},
     {"ToTheRoot", "sym-root", "/", "symbolic-link-folder: ", false},
-    {"ToRootsHome", "sym-home", "/root", "symbolic-link-folder: ", false},
+    {"ToRootsHome", "sym-home", RootsHome(), "symbolic-link-folder: ", false},
     {"ToTheProcess", "sym-proc", "/proc/self", "symbolic-link-folder: ", false},
     {"ToNothing", "sym-none", "nowhere", "symbolic-link-folder: ", false},
     // The class's own folder holds the other students' folders, and is none
