@@ -17,12 +17,15 @@ tintrax_run_packages=(
 # sanitizer reports, the virtual X session, the checkers of the installed
 # files (with shared-mime-info for the MIME type and bash-completion for
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
-# the Debian package, lintian, which checks it, and Qt's own translations.
+# the Debian package, lintian, which checks it, Qt's own translations, and
+# the accessibility bus's introspection data for Python, through which the
+# window session reads the study panel.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     xvfb xdotool x11-utils x11-apps imagemagick
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
     qt6-translations-l10n
     time util-linux

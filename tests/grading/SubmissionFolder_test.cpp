@@ -218,16 +218,29 @@ TEST_F(StageTest, AClassRunNamesAFileThatChangedWhileItWasGraded)
     StoreBuiltInInput();
     MakeFiles("s", StageFilesIn(""));
     // A file of the folder that keeps growing, as one still being copied.
+    std::atomic<int> writes{0};
     std::atomic<bool> stop{false};
-    std::thread copying([&stop] {
-        for (int i = 0; !stop; ++i)
+    std::thread copying([&] {
+        for (int i = 0; !stop; ++i) {
             std::ofstream("s/koncni.out", std::ios::app) << i << "\n";
+            ++writes;
+        }
     });
-    const ClassGrade grade = GradeClass({"s"}, GradingSetting{});
+    while (writes == 0)
+        std::this_thread::yield();
+    // A run takes milliseconds and the copy writes every few microseconds;
+    // a machine under load may still let one run pass between two writes.
+    std::vector<AccidentNote> noted;
+    for (int run = 0; run < 20 && noted.empty(); ++run) {
+        const ClassGrade grade = GradeClass({"s"}, GradingSetting{});
+        for (const AccidentNote& accident : grade.folders[0].accidents)
+            if (accident.kind == SubmissionAccident::ChangedDuringRun)
+                noted.push_back(accident);
+    }
     stop = true;
     copying.join();
-    const std::vector<std::string_view> words = AccidentWords(grade.folders[0]);
-    EXPECT_NE(std::find(words.begin(), words.end(), "changed-during-run"), words.end());
+    ASSERT_EQ(noted.size(), 1u);
+    EXPECT_EQ(noted[0].detail, "koncni.out");
 }
 
 // A file longer than the reference by a little more than a mebibyte is

@@ -64,7 +64,8 @@ grep -qx 'Exec=tintrax --desktop --scene -- %f' "$desktop" || fail "the desktop 
 # the version would end it with status 0.
 opened="$scratch/opened"
 mkdir -p "$opened"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(grep -m 1 '^Exec=' "$desktop")
+exec_line=${exec_line#Exec=}
 for name in --help --version -h --compare --scene=x.scene a=b.scene; do
     printf 'not a scene\n' >"$opened/$name"
     for given in "$name" "$opened/$name"; do
@@ -83,6 +84,8 @@ for name in --help --version -h --compare --scene=x.scene a=b.scene; do
             || fail "a file manager opening \"$given\" did not open it as the scene (status $status): $(head -c 300 "$scratch/fm.out" "$scratch/fm.err")"
     done
 done
+# Its second action starts the window with the study tools' menu.
+grep -qx 'Exec=tintrax --desktop --study' "$desktop" || fail "the desktop entry has no action for the study tools"
 metainfo=("$tree"/share/metainfo/*.metainfo.xml)
 grep -q "<mediatype>$scene_type</mediatype>" "${metainfo[0]}" || fail "the metainfo does not name $scene_type"
 grep -q '<screenshot type="default">' "${metainfo[0]}" || fail "the metainfo has no screenshot"
