@@ -1,5 +1,6 @@
 #include "reports/ClassReportRows.h"
 
+#include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/StageLineMeaning.h"
 
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+using namespace core;
 using namespace grading;
 using namespace pictures;
 
@@ -31,7 +33,7 @@ std::string NoteOf(const AccidentNote& accident)
 {
     std::string note(AccidentWord(accident.kind));
     const bool outsideLink = accident.kind == SubmissionAccident::LinkedFolder && accident.detail.empty();
-    note += outsideLink ? ": to a folder outside those being graded" : ": " + accident.detail;
+    note += outsideLink ? ": to a folder outside those being graded" : ": " + core::SpelledOutName(accident.detail);
     if (accident.more > 0 && accident.kind != SubmissionAccident::ExtraFiles)
         note += " (and " + core::GroupedNumber(accident.more) + " more)";
     return note;
@@ -50,6 +52,12 @@ FolderReport RowOfGrade(const FolderGrade& grade)
         report.notes.push_back(NoteOf(accident));
     for (std::size_t i = 0; i < comparison.files.size(); ++i)
         report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
+    // The diagnoses, word and sentence, as the terminal's report has them.
+    for (const DiagnosisNote& note : grade.diagnoses)
+        report.notes.push_back(std::string(DiagnosisWord(note.kind)) + ": " + note.sentence);
+    for (const FileComparison& file : comparison.files)
+        for (const DiagnosisNote& note : file.diagnoses)
+            report.notes.push_back(file.fileName + ": " + std::string(DiagnosisWord(note.kind)) + ": " + note.sentence);
     if (comparison.refusal.has_value())
         report.notes.push_back(comparison.refusal->message);
     return report;
