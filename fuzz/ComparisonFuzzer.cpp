@@ -49,7 +49,7 @@ void WriteStudentFile(const std::string& folder, const char* name, std::string_v
 }
 
 // The file an input stands for. With the first byte's top bit set, one of
-// its bytes is repeated about a mebibyte or more in its place, so that a
+// its bytes is repeated about a mebibyte in its place, so that a
 // short input reaches what only long files reach: a line longer than the
 // reader's buffer and a file read no further than its bound.
 std::string StudentFileOf(const std::uint8_t* data, std::size_t size)
@@ -60,7 +60,10 @@ std::string StudentFileOf(const std::uint8_t* data, std::size_t size)
     // Two bytes say where and how long; the rest is the file.
     const std::string body = text.substr(2);
     const std::size_t at = static_cast<std::uint8_t>(text[0]) % body.size();
-    const std::size_t length = kReadBufferSize - 64 + static_cast<std::uint8_t>(text[1]) * std::size_t{8192};
+    // From just short of the reader's buffer to 64 KiB past it: both sides
+    // of the long-line path and of the small scene's reading bound. Longer
+    // lines reach nothing new and cost every comparison of them more.
+    const std::size_t length = kReadBufferSize - 64 + static_cast<std::uint8_t>(text[1]) * std::size_t{256};
     return body.substr(0, at).append(length, body[at]).append(body.substr(at + 1));
 }
 
