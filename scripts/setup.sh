@@ -19,8 +19,9 @@ tintrax_run_packages=(
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
 # the Debian package, lintian, which checks it, Qt's own translations,
 # the accessibility bus's introspection data for Python, through which the
-# window session reads the study panel, and strace, which counts the
-# threads a run starts.
+# window session reads the study panel, strace, which counts the threads a
+# run starts, and a real browser (chromium) that opens the class page as a
+# teacher would.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,7 +29,7 @@ tintrax_test_packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
-    qt6-translations-l10n
+    qt6-translations-l10n chromium
     time util-linux strace
 )
 
