@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 using namespace grading;
@@ -81,16 +82,25 @@ FolderReport RowOf(const FolderGrade& grade)
 {
     FolderReport row;
     row.folder = grade.folder;
+    row.student = grade.folder;
     row.agrees = grade.verdict == FolderVerdict::Agrees;
     row.verdict = FolderVerdictWord(grade.verdict);
-    for (const AccidentNote& accident : grade.accidents)
+    for (const AccidentNote& accident : grade.accidents) {
         row.notes.push_back(accident.detail);
+        row.diagnoses.push_back({std::string(AccidentWord(accident.kind)), accident.detail});
+    }
     for (const FileComparison& file : grade.comparison.files) {
-        ReportFile reported{file.fileName, std::string(FileVerdictWord(file)), file.differentLines,
-            file.missingLines, file.extraLines, {}};
+        ReportFile reported;
+        reported.name = file.fileName;
+        reported.verdict = FileVerdictWord(file);
+        reported.differentLines = file.differentLines;
+        reported.missingLines = file.missingLines;
+        reported.extraLines = file.extraLines;
+        reported.formatProblems = file.formatDifferences;
+        reported.cause = file.wholeFile;
         for (const DifferentLine& line : file.shown)
             reported.firstDifferences.push_back(
-                {line.line, line.meaning, line.difference.what, line.expected, line.found});
+                {line.line, line.foundLine, line.meaning, line.difference.what, line.expected, line.found});
         row.files.push_back(std::move(reported));
     }
     return row;
@@ -104,22 +114,35 @@ ClassReport PageOf(const ClassGrade& grade, const std::string& comparedWith)
     return page;
 }
 
-// Every text of the page replaced by "a", or left empty: the same rows,
-// the same elements, none of the fuzzer's bytes.
+// Every text of the page replaced by a plain word of its own ("t0", "t1",
+// the same word for the same text), or left empty: the same rows, the same
+// elements (the page groups equal texts), none of the fuzzer's bytes.
 ClassReport Neutral(ClassReport page)
 {
-    const auto neutral = [](std::string& text) { text = text.empty() ? "" : "a"; };
+    std::map<std::string, std::string> words;
+    const auto neutral = [&words](std::string& text) {
+        if (text.empty())
+            return;
+        const auto [at, added] = words.try_emplace(text, "t" + std::to_string(words.size()));
+        text = at->second;
+    };
     neutral(page.comparedWith);
     for (FolderReport& row : page.folders) {
         neutral(row.folder);
+        neutral(row.student);
         std::for_each(row.notes.begin(), row.notes.end(), neutral);
-        for (ReportFile& file : row.files)
+        for (ReportDiagnosis& diagnosis : row.diagnoses)
+            neutral(diagnosis.sentence);
+        for (ReportFile& file : row.files) {
+            std::for_each(file.formatProblems.begin(), file.formatProblems.end(), neutral);
+            neutral(file.cause);
             for (ReportDifference& line : file.firstDifferences) {
                 neutral(line.meaning);
                 neutral(line.what);
                 neutral(line.expected);
                 neutral(line.found);
             }
+        }
     }
     return page;
 }
