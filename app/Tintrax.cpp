@@ -118,6 +118,11 @@ void CTintraxApp::OpenStudyTools()
 
 void CTintraxApp::EnterDesktopStageFolder()
 {
+    if (const core::Result<void> home = UnusableHome(); home.Failed()) {
+        // As a start from a terminal does.
+        Tell(home.Why() + " The stage files go into the current directory.");
+        return;
+    }
     const std::filesystem::path folder = DesktopStageFolder();
     if (const core::Result<void> entered = EnterStageFolder(folder); entered.Failed()) {
         // The window still works; each command then tells where it wrote.
