@@ -69,7 +69,6 @@ public:
 
     Result<InputRecord> Read(std::string_view text)
     {
-        std::string error;
         std::size_t start = 0;
         while (start < text.size()) {
             const std::size_t newline = text.find('\n', start);
@@ -78,15 +77,14 @@ public:
             if (line.ends_with('\r'))
                 line.remove_suffix(1);
             ++m_line;
-            if (!ReadLine(line, error))
-                return Fail(error);
+            if (const Result<void> read = ReadLine(line); read.Failed())
+                return read.Passed();
             start = newline == std::string_view::npos ? text.size() : newline + 1;
         }
         for (std::size_t i = 0; i < kSceneFields.size(); ++i) {
-            if (m_lineOfKey[i] == 0) {
+            if (m_lineOfKey[i] == 0)
                 return Fail(At(std::max(m_line, 1)) + "the scene has no " + std::string(kSceneFields[i].key)
                     + " line; a scene file needs one line for each of " + KeyList() + ".");
-            }
         }
         return m_input;
     }
@@ -95,45 +93,35 @@ private:
     // "FILE:LINE: ", as editors find the place, with the path escaped.
     std::string At(int line) const { return PlaceForMessage(m_path, line) + " "; }
 
-    bool ReadLine(std::string_view line, std::string& error)
+    Result<void> ReadLine(std::string_view line)
     {
         const std::vector<std::string_view> words = Words(line);
         if (words.empty())
-            return true;
+            return Done();
         const SceneField* key = FindKey(words[0]);
-        if (key == nullptr) {
-            error = At(m_line) + "unknown key " + QuotedForMessage(words[0]) + "; the keys are " + KeyList() + ".";
-            return false;
-        }
+        if (key == nullptr)
+            return Fail(At(m_line) + "unknown key " + QuotedForMessage(words[0]) + "; the keys are " + KeyList() + ".");
         const auto index = static_cast<std::size_t>(key - kSceneFields.data());
-        if (m_lineOfKey[index] != 0) {
-            error = At(m_line) + std::string(key->key) + " is given a second time; the first is on line "
-                + std::to_string(m_lineOfKey[index]) + ".";
-            return false;
-        }
-        if (words.size() != 4) {
-            error = At(m_line) + std::string(key->key) + " needs 3 numbers, not " + std::to_string(words.size() - 1)
-                + ".";
-            return false;
-        }
+        if (m_lineOfKey[index] != 0)
+            return Fail(At(m_line) + std::string(key->key) + " is given a second time; the first is on line "
+                + std::to_string(m_lineOfKey[index]) + ".");
+        if (words.size() != 4)
+            return Fail(At(m_line) + std::string(key->key) + " needs 3 numbers, not " + std::to_string(words.size() - 1)
+                + ".");
         std::array<double, 3> values{};
         for (std::size_t i = 0; i < values.size(); ++i) {
             const Result<double> value = ReadReal(words[i + 1]);
-            if (value.Failed()) {
-                error = At(m_line) + std::string(key->key) + ": " + QuotedForMessage(words[i + 1]) + " " + value.Why() + ".";
-                return false;
-            }
-            if (index == kColourField && !IsColourPercent(*value)) {
-                error = At(m_line) + std::string(key->key) + ": " + ColourRangeMessage(QuotedForMessage(words[i + 1]))
-                    + ".";
-                return false;
-            }
+            if (value.Failed())
+                return Fail(At(m_line) + std::string(key->key) + ": " + QuotedForMessage(words[i + 1]) + " " + value.Why() + ".");
+            if (index == kColourField && !IsColourPercent(*value))
+                return Fail(At(m_line) + std::string(key->key) + ": " + ColourRangeMessage(QuotedForMessage(words[i + 1]))
+                    + ".");
             values[i] = *value;
         }
         for (std::size_t i = 0; i < values.size(); ++i)
             m_input.*key->members[i] = values[i];
         m_lineOfKey[index] = m_line;
-        return true;
+        return Done();
     }
 
     std::string m_path;

@@ -148,7 +148,7 @@ TEST_P(LongTargetName, IsReplacedAgainAndAgainAndItsLeftoversRemoved)
     for (const char* text : {"first\n", "second\n"}) {
         ReplacedFile file(target);
         file.Append(text);
-        ASSERT_EQ(file.Commit(), std::nullopt) << text;
+        ASSERT_TRUE(file.Commit().Ok()) << text;
     }
     EXPECT_EQ(SnapshotOf(directory.Path()), (DirectorySnapshot{{target, "file: second\n"}}));
 
@@ -158,13 +158,13 @@ TEST_P(LongTargetName, IsReplacedAgainAndAgainAndItsLeftoversRemoved)
     const int status = RunWithoutProc([&target] {
         ReplacedFile file(target);
         AppendSeveralBuffers(file);
-        _exit(file.Commit().has_value() ? 1 : 0);
+        _exit(file.Commit().Failed() ? 1 : 0);
     });
     if (status == -1) {
         // Without root the unnamed temporary replaces the file again.
         ReplacedFile file(target);
         AppendSeveralBuffers(file);
-        ASSERT_EQ(file.Commit(), std::nullopt);
+        ASSERT_TRUE(file.Commit().Ok());
     } else {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
