@@ -24,24 +24,24 @@ namespace {
 // writes, small enough not to matter beside the tables.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-// Why the target must be left alone, or nothing when it may be replaced.
-// A link is never replaced: whatever it points to was put there on purpose,
-// and the program writes only plain files of its own.
-std::optional<std::string> ReasonToLeaveTarget(const std::string& target)
+// Done when the target may be replaced; otherwise fails with why it must be
+// left alone. A link is never replaced: whatever it points to was put there
+// on purpose, and the program writes only plain files of its own.
+Result<void> TargetMayBeReplaced(const std::string& target)
 {
     struct stat status {};
     if (lstat(target.c_str(), &status) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+        return errno == ENOENT ? Done() : Fail(std::strerror(errno));
     if (S_ISLNK(status.st_mode))
-        return "is a symbolic link";
+        return Fail("is a symbolic link");
     if (S_ISDIR(status.st_mode))
-        return std::strerror(EISDIR);
+        return Fail(std::strerror(EISDIR));
     // A device, a FIFO or a socket is never replaced by a plain file.
     if (!S_ISREG(status.st_mode))
-        return "is not a regular file";
+        return Fail("is not a regular file");
     if (access(target.c_str(), W_OK) != 0)
-        return std::strerror(errno);
-    return std::nullopt;
+        return Fail(std::strerror(errno));
+    return Done();
 }
 
 }  // namespace
@@ -226,8 +226,8 @@ void ReplacedFile::Flush()
 
 bool ReplacedFile::OpenTemporary()
 {
-    if (const auto reason = ReasonToLeaveTarget(m_fileName)) {
-        Fail(*reason);
+    if (const Result<void> replaceable = TargetMayBeReplaced(m_fileName); replaceable.Failed()) {
+        Fail(replaceable.Why());
         return false;
     }
     if (const int error = m_temporary.Create(); error != 0) {
