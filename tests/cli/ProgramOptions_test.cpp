@@ -13,15 +13,16 @@ using namespace cli;
 
 namespace {
 
-// The options read, or nothing with `error` set to why they were refused.
-std::optional<ProgramOptions> Parse(std::vector<std::string_view> arguments, std::string& error)
+core::Result<ProgramOptions> Parse(std::vector<std::string_view> arguments)
+{
+    return ParseProgramOptions(arguments);
+}
+
+// Why the options are refused; an empty text when they are read.
+std::string Refusal(std::vector<std::string_view> arguments)
 {
     const core::Result<ProgramOptions> options = ParseProgramOptions(arguments);
-    if (options.Failed()) {
-        error = options.Why();
-        return std::nullopt;
-    }
-    return *options;
+    return options.Failed() ? options.Why() : std::string();
 }
 
 struct NumberCase {
@@ -44,13 +45,12 @@ TEST(ProgramOptions, ANumberIsReadWholeOrRefusedWithWhy)
         {"", "is not a finite number"},
     };
     for (const NumberCase& c : refused) {
-        std::string error;
-        EXPECT_FALSE(Parse({"--light", std::string(c.text) + ",1,1"}, error).has_value()) << c.text;
+        const std::string error = Refusal({"--light", std::string(c.text) + ",1,1"});
+        EXPECT_FALSE(error.empty()) << c.text;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.text << ": " << error;
     }
-    std::string error;
-    const auto forty = Parse({"--light=1234567890123456789012345678901234567890,0,7.5"}, error);
-    ASSERT_TRUE(forty.has_value()) << error;
+    const auto forty = Parse({"--light=1234567890123456789012345678901234567890,0,7.5"});
+    ASSERT_TRUE(forty.Ok()) << forty.Why();
     EXPECT_EQ(forty->input.lx, 1234567890123456789012345678901234567890.0);
     EXPECT_EQ(forty->input.lz, 7.5);
     EXPECT_EQ(forty->input.x1, kBuiltInInput.x1) << "the vertices keep their built-in values";
@@ -59,21 +59,21 @@ TEST(ProgramOptions, ANumberIsReadWholeOrRefusedWithWhy)
 // Read by its first 31 characters, this colour would pass as 100.
 TEST(ProgramOptions, AColourWithTextPastItsThirtyFirstCharacterIsRefused)
 {
-    std::string error;
-    EXPECT_FALSE(Parse({"--colour", "100,100.000000000000000000000000000GARBAGE,0"}, error).has_value());
+    std::string error = Refusal({"--colour", "100,100.000000000000000000000000000GARBAGE,0"});
+    EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find("\"GARBAGE\" follows"), std::string::npos) << error;
-    EXPECT_FALSE(Parse({"--colour", "100,100.00000000000001,0"}, error).has_value());
+    error = Refusal({"--colour", "100,100.00000000000001,0"});
+    EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find("each percentage must lie between 0 and 100"), std::string::npos) << error;
-    std::string tolerance;
-    EXPECT_FALSE(Parse({"--compare", "x", "--tolerance", "0.5GARBAGE"}, tolerance).has_value());
+    const std::string tolerance = Refusal({"--compare", "x", "--tolerance", "0.5GARBAGE"});
+    EXPECT_FALSE(tolerance.empty());
     EXPECT_NE(tolerance.find("\"GARBAGE\" follows"), std::string::npos) << tolerance;
 }
 
 TEST(ProgramOptions, TheVerticesGoWhereTheSceneFileWouldPutThem)
 {
-    std::string error;
-    const auto options = Parse({"--vertices", "1,2,3,4,5,6,7,8,9", "--colour", "0,50,100"}, error);
-    ASSERT_TRUE(options.has_value()) << error;
+    const auto options = Parse({"--vertices", "1,2,3,4,5,6,7,8,9", "--colour", "0,50,100"});
+    ASSERT_TRUE(options.Ok()) << options.Why();
     const InputRecord& in = options->input;
     EXPECT_EQ((std::vector<double>{in.x1, in.y1, in.z1, in.x2, in.y2, in.z2, in.x3, in.y3, in.z3}),
         (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -104,12 +104,14 @@ TEST(WindowOptionRefusal, RefusesLongOptionsTheWindowDoesNotTake)
 // place, not mistyped ones with a far-fetched closest name.
 TEST(ProgramOptions, AWindowOptionInAModeIsOutOfPlaceNotUnknown)
 {
-    std::string error;
-    EXPECT_FALSE(Parse({"--render", "--desktop"}, error).has_value());
-    EXPECT_EQ(error, "--desktop has no use with --render; it is given without a mode (tintrax --help).");
-    EXPECT_FALSE(Parse({"--compare", "alice", "--version"}, error).has_value());
-    EXPECT_EQ(error, "--version has no use with --compare; it is given without a mode (tintrax --help).");
-    EXPECT_TRUE(Parse({"--write-scene", "--", "--desktop"}, error).has_value()) << error;
+    EXPECT_TRUE(Parse({"--render", "--desktop"}).Failed());
+    EXPECT_EQ(Refusal({"--render", "--desktop"}),
+        "--desktop has no use with --render; it is given without a mode (tintrax --help).");
+    EXPECT_TRUE(Parse({"--compare", "alice", "--version"}).Failed());
+    EXPECT_EQ(Refusal({"--compare", "alice", "--version"}),
+        "--version has no use with --compare; it is given without a mode (tintrax --help).");
+    const auto afterTheEnd = Parse({"--write-scene", "--", "--desktop"});
+    EXPECT_TRUE(afterTheEnd.Ok()) << Refusal({"--write-scene", "--", "--desktop"});
 }
 
 // The built-in triangle runs counter-clockwise on the screen and faces the
