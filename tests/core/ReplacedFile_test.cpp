@@ -243,8 +243,8 @@ TEST_F(StageFileTest, KeepsTheOldFileWhenTheFileSystemIsFull)
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
     const SmallFileSystem small(m_directory.Path() / "small", "64k");
-    if (const auto why = small.WhyNotMounted())
-        GTEST_SKIP() << *why;
+    if (const auto mounted = small.Mounted(); mounted.Failed())
+        GTEST_SKIP() << mounted.Why();
 
     WriteText("small/koncni.out", "old\n");
     // Too much for the file system both within one buffer (fails in

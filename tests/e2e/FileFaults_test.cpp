@@ -242,8 +242,8 @@ TEST_F(FileFaults, AFullFileSystemKeepsTheFilesThatDoNotFit)
         GTEST_SKIP() << "mounting a small file system needs root";
     // Room for every file but the span file, which is the largest by far.
     const SmallFileSystem small(m_work, "256k");
-    if (const auto why = small.WhyNotMounted())
-        GTEST_SKIP() << *why;
+    if (const auto mounted = small.Mounted(); mounted.Failed())
+        GTEST_SKIP() << mounted.Why();
     for (const char* file : kRenderOutputFiles)
         WriteText(m_work / file, OlderContent(file));
     const DirectorySnapshot arranged = SnapshotOf(m_work);
@@ -262,8 +262,8 @@ TEST_F(FileFaults, AFileSystemWithNoRoomLeftKeepsEveryFile)
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
     const SmallFileSystem small(m_work, "64k");
-    if (const auto why = small.WhyNotMounted())
-        GTEST_SKIP() << *why;
+    if (const auto mounted = small.Mounted(); mounted.Failed())
+        GTEST_SKIP() << mounted.Why();
     for (const char* file : kRenderOutputFiles)
         WriteText(m_work / file, OlderContent(file));
     FillUp(m_work);

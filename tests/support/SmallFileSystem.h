@@ -2,10 +2,11 @@
 // however the test ends. Mounting needs root.
 #pragma once
 
+#include "core/Result.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include <sys/mount.h>
@@ -31,12 +32,12 @@ public:
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
-    // Why it could not be mounted, or nothing when it is.
-    std::optional<std::string> WhyNotMounted() const
+    // Done when it is mounted; otherwise fails with why it could not be.
+    core::Result<void> Mounted() const
     {
         if (m_mounted)
-            return std::nullopt;
-        return "cannot mount a small file system: " + std::string(std::strerror(m_error));
+            return core::Done();
+        return core::Fail("cannot mount a small file system: " + std::string(std::strerror(m_error)));
     }
 
 private:
