@@ -49,7 +49,7 @@ public:
     char* Claim(std::size_t size);
     void Advance(char* end) { m_cursor = end; }
 
-    // Flushes, closes and renames; returns the first failure, if any.
+    // Flushes, closes and renames; fails with the first failure, if any.
     Result<void, FileError> Commit();
 
 private:

@@ -24,9 +24,10 @@ void Note(CommandOutcome& outcome, const Result<void, FileError>& written)
 CommandOutcome ShowTriangle(const CommandOutput& output)
 {
     CommandOutcome outcome;
-    outcome.refusal = CheckOutlineBound();
-    if (outcome.refusal.has_value())
+    if (const Result<void, SceneRefusal> bound = CheckOutlineBound(); bound.Failed()) {
+        outcome.refusal = bound.Why();
         return outcome;
+    }
     if (output.sceneAccepted)
         output.sceneAccepted();
 
@@ -43,11 +44,13 @@ CommandOutcome ShowTriangle(const CommandOutput& output)
 CommandOutcome ShadeTriangle(const CommandOutput& output)
 {
     CommandOutcome outcome;
-    outcome.refusal = CheckSpanBound();
-    if (!outcome.refusal.has_value())
-        outcome.refusal = ReserveSpanTable();
-    if (outcome.refusal.has_value())
+    Result<void, SceneRefusal> room = CheckSpanBound();
+    if (room.Ok())
+        room = ReserveSpanTable();
+    if (room.Failed()) {
+        outcome.refusal = room.Why();
         return outcome;
+    }
     Note(outcome, BuildSpans(output.writeFile));
     return outcome;
 }

@@ -17,8 +17,8 @@ class ReplacedFile;
 // Appends a stage file's lines for the tables as they stand.
 using StageLines = void (*)(core::ReplacedFile& file);
 
-// Forms the file `fileName` with `lines` and takes it where it goes; returns
-// the failure when it could not be written.
+// Forms the file `fileName` with `lines` and takes it where it goes; fails
+// with the FileError when it could not be written.
 using StageFileWriter = std::function<core::Result<void, core::FileError>(const char* fileName, StageLines lines)>;
 
 // Replaces the file `fileName` in the current directory, whole or not at all.

@@ -63,39 +63,39 @@ std::int64_t TriangleOutlinePointsNeeded(double y1, double y2, double y3)
     return total;
 }
 
-std::optional<SceneRefusal> CheckOutlineBound()
+Result<void, SceneRefusal> CheckOutlineBound()
 {
     for (int k = 1; k <= 3; ++k) {
         const double row = g_vertex[k].y;
         if (!IsTraceableRow(row))
-            return SceneRefusal{"Vertex " + IntText(k) + " lies on row " + ShortestRealText(row)
+            return Fail(SceneRefusal{"Vertex " + IntText(k) + " lies on row " + ShortestRealText(row)
                 + "; a row must be a finite number below " + ShortestRealText(kMaxRowMagnitude)
-                + " in magnitude."};
+                + " in magnitude."});
     }
     const std::int64_t needed = TriangleOutlinePointsNeeded(g_vertex[1].y, g_vertex[2].y, g_vertex[3].y);
     if (needed > kMaxOutlinePoints)
-        return SceneRefusal{"The triangle needs " + IntText(needed) + " outline points; the limit is "
-            + IntText(kMaxOutlinePoints) + "."};
-    return std::nullopt;
+        return Fail(SceneRefusal{"The triangle needs " + IntText(needed) + " outline points; the limit is "
+            + IntText(kMaxOutlinePoints) + "."});
+    return {};
 }
 
-std::optional<SceneRefusal> CheckSpanBound()
+Result<void, SceneRefusal> CheckSpanBound()
 {
     const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
     if (needed > kMaxSpanEntries)
-        return SceneRefusal{"The triangle needs " + IntText(needed) + " span entries; the limit is "
-            + IntText(kMaxSpanEntries) + "."};
-    return std::nullopt;
+        return Fail(SceneRefusal{"The triangle needs " + IntText(needed) + " span entries; the limit is "
+            + IntText(kMaxSpanEntries) + "."});
+    return {};
 }
 
-std::optional<SceneRefusal> ReserveSpanTable()
+Result<void, SceneRefusal> ReserveSpanTable()
 {
     const std::int64_t needed = SpanEntriesNeeded(g_outline, g_outlineCount);
     try {
         // Entry 0 is never used but is there.
         g_spans.reserve(static_cast<std::size_t>(needed) + 1);
     } catch (const std::bad_alloc&) {
-        return SceneRefusal{"There is not enough memory for " + IntText(needed) + " span entries."};
+        return Fail(SceneRefusal{"There is not enough memory for " + IntText(needed) + " span entries."});
     }
-    return std::nullopt;
+    return {};
 }

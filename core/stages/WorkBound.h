@@ -2,6 +2,7 @@
 // the checks that apply them before a stage touches any table or file.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneRefusal.h"
@@ -30,14 +31,14 @@ std::int64_t TriangleOutlinePointsNeeded(double y1, double y2, double y3);
 
 // Refuses vertices whose rows are not finite numbers below 2^53 in
 // magnitude, or whose outline would exceed kMaxOutlinePoints. Reads g_vertex.
-std::optional<SceneRefusal> CheckOutlineBound();
+core::Result<void, SceneRefusal> CheckOutlineBound();
 
 // Refuses an ordered outline whose spans would exceed kMaxSpanEntries.
 // Reads g_outline and g_outlineCount.
-std::optional<SceneRefusal> CheckSpanBound();
+core::Result<void, SceneRefusal> CheckSpanBound();
 
 // Makes room in g_spans for every span of the ordered outline before any
 // entry is written, so that shading cannot run out of memory half-way;
 // refuses the scene when the memory cannot be had. Changes no entry of any
 // table. Reads g_outline and g_outlineCount.
-std::optional<SceneRefusal> ReserveSpanTable();
+core::Result<void, SceneRefusal> ReserveSpanTable();

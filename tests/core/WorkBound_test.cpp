@@ -70,7 +70,7 @@ TEST_F(WorkBound, OutlineCheckRefusesRowsThatCannotBeTracedOrAreTooTall)
     for (const auto& c : cases) {
         g_vertex = {Vec3{}, Vec3{0, c.y1, 0}, Vec3{0, c.y2, 0}, Vec3{0, c.y3, 0}};
         const auto refusal = CheckOutlineBound();
-        EXPECT_EQ(refusal ? refusal->message : std::string(), c.message) << c.y1 << ", " << c.y2 << ", " << c.y3;
+        EXPECT_EQ(refusal.Failed() ? refusal.Why().message : std::string(), c.message) << c.y1 << ", " << c.y2 << ", " << c.y3;
     }
     // Checking touched neither the outline nor the directory.
     EXPECT_EQ(g_outlineCount, 0);
@@ -112,7 +112,7 @@ TEST_F(WorkBound, SpanCheckRefusesAboveTheLimit)
         g_outline = {Column(0), Column(c.left), Column(c.right)};
         g_outlineCount = 3;
         const auto refusal = CheckSpanBound();
-        EXPECT_EQ(refusal ? refusal->message : std::string(), c.message) << c.left << " to " << c.right;
+        EXPECT_EQ(refusal.Failed() ? refusal.Why().message : std::string(), c.message) << c.left << " to " << c.right;
     }
     EXPECT_EQ(g_spanCount, 0);
     EXPECT_TRUE(g_spans.empty());
