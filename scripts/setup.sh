@@ -57,12 +57,25 @@ tintrax_install() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# How many compilers and tests run at once: JOBS=N in the environment, or
+# one per processor. A machine shared with others, or short of memory,
+# sets it lower.
+tintrax_jobs() {
+    local jobs=${JOBS:-$(nproc)}
+    if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+        echo "JOBS must be a positive whole number, not \"$jobs\"" >&2
+        exit 2
+    fi
+    echo "$jobs"
+}
+
 # Configures and builds one build tree: tintrax_build DIR [cmake options...]
 tintrax_build() {
-    local dir=$1
+    local dir=$1 jobs
     shift
+    jobs=$(tintrax_jobs)
     cmake -S "$TINTRAX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$jobs"
 }
 
 TINTRAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
