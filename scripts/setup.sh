@@ -17,7 +17,9 @@ tintrax_run_packages=(
 # sanitizer reports, the virtual X session, the checkers of the installed
 # files (with shared-mime-info for the MIME type and bash-completion for
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
-# the Debian package, lintian, which checks it, and Qt's own translations.
+# the Debian package, lintian, which checks it, Qt's own translations, and
+# a session bus with the accessibility bus and Python's AT-SPI binding,
+# through which a test reads the window as a screen reader does.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,6 +27,7 @@ tintrax_test_packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
     qt6-translations-l10n
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     time util-linux
 )
 

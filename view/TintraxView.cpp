@@ -11,10 +11,14 @@
 #include "input/InputCommand.h"
 #include "res/resource.h"
 #include "view/MagnifiedClient.h"
+#include "view/PictureDescription.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -131,6 +135,7 @@ void CTintraxView::OnPrikaziTrikotnik()
         m_inspector.NoteLighting(g_vertex, g_intensity, g_light);
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
+        DescribePicture("Prikazi trikotnik");
     }
     Report(report);
 }
@@ -147,6 +152,7 @@ void CTintraxView::OnSencenje()
         PlotSpans();
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
+        DescribePicture("Sencenje");
     }
     MakePens(false);
     Report(report);
@@ -175,7 +181,21 @@ void CTintraxView::OnInitialUpdate()
 {
     if (m_magnifier == nullptr && GetSafeHwnd() != nullptr)
         m_magnifier = std::make_unique<MagnifiedClient>(*this, m_inspector);
+    if (QWidget* picture = GetSafeHwnd(); picture != nullptr && picture->accessibleName().isEmpty()) {
+        picture->setAccessibleName(QString::fromUtf8(kPictureName));
+        picture->setAccessibleDescription(QString::fromStdString(EmptyPictureDescription()));
+    }
     CView::OnInitialUpdate();
+}
+
+void CTintraxView::DescribePicture(const char* command)
+{
+    // The stage files were written into the current directory, which a
+    // desktop start has made the documents' Tintrax folder.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (QWidget* picture = GetSafeHwnd(); picture != nullptr && g_input != nullptr)
+        picture->setAccessibleDescription(QString::fromStdString(PictureDescription(command, *g_input, folder)));
 }
 
 PixelFacts::PenColours CTintraxView::PenColours() const
