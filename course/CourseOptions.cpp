@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <iostream>
 
 namespace {
 
@@ -92,6 +91,15 @@ std::optional<std::string> ReadToleranceOption(std::string_view, std::string_vie
     return std::nullopt;
 }
 
+std::vector<std::string_view> ModesTaking(std::string_view option)
+{
+    std::vector<std::string_view> selectors;
+    for (const ModeOptions& mode : kModeOptions)
+        if (option == ModeOption(mode.mode) || Holds(kSceneOptions, option) || Holds(mode.own, option))
+            selectors.push_back(ModeOption(mode.mode));
+    return selectors;
+}
+
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
 {
     const auto own = std::find_if(
@@ -136,10 +144,8 @@ std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_vie
         status = RefuseCommandLine(*outOfPlace);
         return std::nullopt;
     }
-    // A wrong scene file is told as "FILE:LINE: what is wrong", the way
-    // editors find the place.
     if (const auto sceneError = ApplySceneFile(*options)) {
-        std::cerr << *sceneError << "\n";
+        TellSceneFileError(options->sceneFile, *sceneError);
         status = kExitBadCommandLine;
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The readers of the options' values, in ProgramOptions' table: each
 // returns why the value is refused.
@@ -22,6 +23,11 @@ std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::
 // The first option given that the mode has no use for, as a sentence;
 // nothing when every option given belongs to the mode.
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode);
+
+// The options that select the modes taking `option`, in the order of the
+// modes ("--png": --render and --draw); every mode for a scene option, and
+// none for an option no mode takes.
+std::vector<std::string_view> ModesTaking(std::string_view option);
 
 // With --scene: the scene file's values, except those that --vertices,
 // --light and --colour give, which override their part of it wherever they

@@ -252,6 +252,41 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_vi
     return options;
 }
 
+namespace {
+
+// "--render, --compare or --draw".
+std::string EitherOf(const std::vector<std::string_view>& options)
+{
+    std::string text;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == options.size() ? " or " : ", ";
+        text += options[i];
+    }
+    return text;
+}
+
+// An unknown option on the window's command line, with the closest option
+// the window's command line takes (its own, or one that selects a mode);
+// or, when an option of the modes is closer still, with that one and the
+// modes it belongs to, so that "--ligth" is not answered with an option the
+// window would refuse.
+std::string UnknownWindowOptionMessage(std::string_view name, const std::vector<std::string_view>& known)
+{
+    std::vector<std::string_view> windowTakes{kSceneOption};
+    windowTakes.insert(windowTakes.end(), kWindowOnlyOptions.begin(), kWindowOnlyOptions.end());
+    for (const ModeSelector& selector : kModeSelectors)
+        windowTakes.push_back(selector.option);
+    const std::optional<std::string_view> ownClosest = ClosestOption(name, windowTakes);
+    const std::optional<std::string_view> closest = ClosestOption(name, known);
+    if (!ownClosest.has_value() || !closest.has_value() || EditDistance(name, *closest) >= EditDistance(name, *ownClosest))
+        return UnknownOptionMessage(name, windowTakes);
+    return "unknown option " + QuotedForMessage(name) + "; the closest is " + std::string(*closest) + ", an option of "
+        + EitherOf(ModesTaking(*closest)) + ".";
+}
+
+}  // namespace
+
 std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view> arguments)
 {
     const std::vector<std::string_view> known = ProgramOptionNames();
@@ -263,8 +298,8 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
-            return std::string(name) + " has no use in the window; it belongs with --render, --compare or --write-scene.";
-        return UnknownOptionMessage(name, known);
+            return std::string(name) + " has no use in the window; it belongs with " + EitherOf(ModesTaking(name)) + ".";
+        return UnknownWindowOptionMessage(name, known);
     }
     return std::nullopt;
 }

@@ -5,11 +5,13 @@
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
+#include "core/text/Tell.h"
 #include "course/SceneFields.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -172,16 +174,30 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& t
     return reason;
 }
 
+// How the error of a file that cannot be read begins.
+std::string UnreadableFileStart(const std::string& path)
+{
+    return PathForMessage(path) + ": cannot be read: ";
+}
+
 }  // namespace
 
 std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& error)
 {
     std::string text;
     if (const auto reason = ReadSmallFile(path, text)) {
-        error = PathForMessage(path) + ": cannot be read: " + *reason + ".";
+        error = UnreadableFileStart(path) + *reason + ".";
         return std::nullopt;
     }
     return ParseSceneText(text, path, error);
+}
+
+void TellSceneFileError(const std::string& path, const std::string& error)
+{
+    if (error.starts_with(UnreadableFileStart(path)))
+        Tell(error);
+    else
+        std::cerr << error << "\n";
 }
 
 std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error)

@@ -28,6 +28,12 @@
 // in a message is.
 std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& error);
 
+// Writes ReadSceneFile's `error` for `path` to standard error: a wrong line
+// as "FILE:LINE: what is wrong", the form editors find the place by; a
+// file that cannot be read as every other message, after the program's
+// name ("tintrax: FILE: cannot be read: why.").
+void TellSceneFileError(const std::string& path, const std::string& error);
+
 // Reads the scene in `text`, the content of the file `path`, as
 // ReadSceneFile does once it has the file's bytes.
 std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error);

@@ -6,7 +6,6 @@
 #include "course/ProgramOptions.h"
 #include "course/SceneFile.h"
 
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -42,7 +41,7 @@ std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
         std::string error;
         const std::optional<InputRecord> scene = ReadSceneFile(path, error);
         if (!scene.has_value()) {
-            std::cerr << error << "\n";
+            TellSceneFileError(path, error);
             return kExitBadCommandLine;
         }
         app.StartWithScene(*scene);
