@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+using namespace core;
+
 namespace {
 
 constexpr const char* kStageFolderName = "Tintrax";

@@ -9,10 +9,12 @@
 #include "framework/SingleDocTemplate.h"
 #include "framework/Wnd.h"
 #include "input/InputCommand.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 #include "view/MagnifiedClient.h"
 #include "view/TintraxView.h"
+
+using namespace core;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace core;
+
 namespace {
 
 // "Prikazi trikotnik" as the view does it, with the literal writers and the

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 // The traced outline of a triangle with exactly `points` outline points (an

@@ -4,7 +4,7 @@
 #include "bench/BenchWindow.h"
 #include "framework/FrameWnd.h"
 #include "framework/Surface.h"
-#include "render/PictureFile.h"
+#include "modes/ClientAreaFile.h"
 #include "res/resource.h"
 #include "view/TintraxView.h"
 
@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <string>
+
+using namespace modes;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+using namespace core;
+
 std::array<std::uintmax_t, 4> StageFileSizes(const BenchScene& scene)
 {
     LoadScene(scene);

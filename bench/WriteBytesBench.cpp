@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace core;
+
 namespace {
 
 // Replaces the file by a new one of `size` bytes from `bytes`: the old one

@@ -2,19 +2,24 @@
 // hands the run to it: the help or the version, the render mode, the
 // course commands, or the window.
 #include "app/Tintrax.h"
+#include "cli/OptionReader.h"
+#include "cli/ProgramInfo.h"
+#include "cli/ProgramMessages.h"
+#include "cli/ProgramOptions.h"
 #include "core/text/Tell.h"
-#include "course/CourseMode.h"
-#include "course/OptionReader.h"
-#include "course/ProgramMessages.h"
-#include "course/ProgramOptions.h"
-#include "render/DesktopStart.h"
-#include "render/DisplayCheck.h"
-#include "render/ProgramInfo.h"
-#include "render/RenderMode.h"
-#include "render/WindowScene.h"
+#include "launch/DesktopStart.h"
+#include "launch/DisplayCheck.h"
+#include "launch/WindowScene.h"
+#include "modes/CourseMode.h"
+#include "modes/RenderMode.h"
 
 #include <string_view>
 #include <vector>
+
+using namespace cli;
+using namespace core;
+using namespace launch;
+using namespace modes;
 
 // The one application object, with static storage duration as the
 // framework expects; it exists before main runs.

@@ -17,26 +17,14 @@ set(tintrax_core_sources
     files/HugePages.cpp
     files/RetryingCalls.cpp
     files/SignalCleanup.cpp
-    files/StageFault.cpp
-    files/StageFile.cpp
+    files/FileError.cpp
+    files/ReplacedFile.cpp
     files/StageTemporary.cpp
     text/MessageText.cpp
     text/NumberText.cpp
     text/PlainNumberText.cpp
     text/RealText.cpp
-    text/Tell.cpp
-    comparison/ClassGrade.cpp
-    comparison/ClassRun.cpp
-    comparison/ComparisonReport.cpp
-    comparison/FormatDifference.cpp
-    comparison/FoundFileReader.cpp
-    comparison/Gradebook.cpp
-    comparison/LineDifference.cpp
-    comparison/PixelSetFingerprint.cpp
-    comparison/ReferenceComparison.cpp
-    comparison/StageFileComparison.cpp
-    comparison/StageLineMeaning.cpp
-    comparison/SubmissionFolder.cpp)
+    text/Tell.cpp)
 set(tintrax_core_literal_sources
     literal/LiteralCommands.cpp
     literal/LiteralStages.cpp

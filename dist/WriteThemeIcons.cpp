@@ -13,8 +13,8 @@
 #include "dist/LargeIcon.h"
 #include "framework/IconResource.h"
 #include "framework/ResourceSet.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
 # bash completion for tintrax: the options of the window and of each mode
-# (--render, --compare, --write-scene), and the file or folder each option
+# (--render, --compare, --write-scene, --draw), and the file or folder each option
 # takes. Loaded by bash-completion from its completions folder.
 
 _tintrax()

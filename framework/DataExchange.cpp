@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace core;
+
 namespace {
 
 const char kParseRealPrompt[] = "Please enter a number.";

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace core;
+
 namespace {
 
 // The system's reason as a sentence of its own: Qt gives some in lower

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 // Reading the span file back is linear; beyond this many lines only its

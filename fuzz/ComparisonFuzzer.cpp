@@ -5,12 +5,13 @@
 // text held and compared on several cores), and both must tell the same.
 // The comparison must also keep its own counts consistent and never read
 // more of the file than it says.
-#include "core/comparison/ReferenceComparison.h"
-#include "core/comparison/SubmissionFolder.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "fuzz/Require.h"
+#include "grading/ReferenceComparison.h"
+#include "grading/SubmissionFolder.h"
+#include "reports/ComparisonReport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,10 @@
 #include <string>
 
 #include <sys/stat.h>
+
+using namespace core;
+using namespace grading;
+using namespace reports;
 
 namespace {
 

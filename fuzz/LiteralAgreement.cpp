@@ -8,6 +8,8 @@
 #include <bit>
 #include <functional>
 
+using namespace core;
+
 namespace {
 
 bool SamePoint(const ScanPoint& a, const ScanPoint& b)

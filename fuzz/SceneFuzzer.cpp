@@ -3,14 +3,16 @@
 // a message that shows no byte a terminal would obey; a text that is read
 // is written back as --write-scene writes it, and what is written reads
 // back as the very same scene.
-#include "course/SceneFields.h"
-#include "course/SceneFile.h"
+#include "cli/SceneFields.h"
+#include "cli/SceneFile.h"
 #include "fuzz/Require.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace cli;
 
 namespace {
 

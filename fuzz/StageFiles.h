@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-inline constexpr const char* kOutlineFile = kOutlineFileName;
-inline constexpr const char* kIntensityFile = kIntensityFileName;
-inline constexpr const char* kOrderFile = kOrderFileName;
-inline constexpr const char* kSpanFile = kSpanFileName;
-inline constexpr std::array<const char*, 4> kStageFiles = kStageFileNames;
+inline constexpr const char* kOutlineFile = core::kOutlineFileName;
+inline constexpr const char* kIntensityFile = core::kIntensityFileName;
+inline constexpr const char* kOrderFile = core::kOrderFileName;
+inline constexpr const char* kSpanFile = core::kSpanFileName;
+inline constexpr std::array<const char*, 4> kStageFiles = core::kStageFileNames;
 
 // Removes every stage file from the current directory, so that each input
 // starts as a fresh run would and a file found later was written by it.

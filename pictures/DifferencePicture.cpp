@@ -2,6 +2,8 @@
 
 #include "pictures/PenColours.h"
 
+namespace pictures {
+
 namespace {
 
 constexpr std::int16_t kNoPen = -1;
@@ -115,3 +117,5 @@ DifferencePicture ComparePixels(const std::vector<PenPoint>& reference, const st
 {
     return PixelPairing(reference, base).Compare(found);
 }
+
+}  // namespace pictures

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace pictures {
+
 // The colours of what became of a pixel, from Okabe and Ito's palette,
 // which readers with any common kind of colour blindness tell apart.
 inline constexpr std::uint32_t kRightColour = Rgb(86, 180, 233);      // sky blue: the same pen
@@ -79,3 +81,5 @@ private:
 // One pairing made and used once.
 DifferencePicture ComparePixels(const std::vector<PenPoint>& reference, const std::vector<PenPoint>& found,
     const Raster& base);
+
+}  // namespace pictures

@@ -2,6 +2,8 @@
 
 #include "pictures/Raster.h"
 
+namespace pictures {
+
 PenColours MakePenColours(const InputRecord& scene)
 {
     PenColours colours{};
@@ -10,3 +12,5 @@ PenColours MakePenColours(const InputRecord& scene)
             Rgb(RampByte(i, scene.red), RampByte(i, scene.green), RampByte(i, scene.blue));
     return colours;
 }
+
+}  // namespace pictures

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+namespace pictures {
+
 using PenColours = std::array<std::uint32_t, kPenCount>;
 
 PenColours MakePenColours(const InputRecord& scene);
@@ -17,3 +19,5 @@ inline std::size_t PenFor(double intensity)
 {
     return PenIndex(PenNumber(intensity));
 }
+
+}  // namespace pictures

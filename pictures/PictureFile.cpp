@@ -1,8 +1,12 @@
 #include "pictures/PictureFile.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/text/MessageText.h"
 #include "pictures/PictureTarget.h"
+
+using namespace core;
+
+namespace pictures {
 
 std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<std::uint8_t>>& encoded,
     const std::string& path)
@@ -18,7 +22,7 @@ std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<st
     // Replaced as the stage files are: written to a temporary beside it,
     // then put in the old file's place, so a run that ends at any moment
     // leaves the old picture or the new one, and no temporary.
-    StageFile file(path);
+    ReplacedFile file(path);
     file.Append({reinterpret_cast<const char*>(encoded->data()), encoded->size()});
     if (const std::optional<FileError> failure = file.Commit())
         return failure->Message();
@@ -29,3 +33,5 @@ std::optional<std::string> SaveRaster(const Raster& picture, const std::string& 
 {
     return SaveEncodedPicture(EncodePng(picture.Rows()), path);
 }
+
+}  // namespace pictures

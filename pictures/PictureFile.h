@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 // Writes the encoded picture to a temporary file beside `path` and puts it
 // in `path`'s place as the stage files are put, or to standard output when
 // `path` is "-". A symbolic link, a device, a FIFO or a socket in the
@@ -18,3 +20,5 @@ std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<st
     const std::string& path);
 
 std::optional<std::string> SaveRaster(const Raster& picture, const std::string& path);
+
+}  // namespace pictures

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace pictures {
+
 FrameBuilder::FrameBuilder(int areaWidth, int areaHeight)
     : m_areaWidth(areaWidth)
     , m_areaHeight(areaHeight)
@@ -35,3 +37,5 @@ PictureFrame FrameBuilder::Frame(int margin) const
     const int bottom = std::min(m_areaHeight - 1, m_bottom + margin);
     return {left, top, right - left + 1, bottom - top + 1};
 }
+
+}  // namespace pictures

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace pictures {
+
 struct PictureFrame {
     int left = 0;
     int top = 0;
@@ -37,3 +39,5 @@ private:
     int m_right = -1;   // the last column taken in; -1 while none is
     int m_bottom = -1;
 };
+
+}  // namespace pictures

@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+using namespace core;
+
+namespace pictures {
+
 bool IsStandardOutputName(std::string_view path)
 {
     return path == kStandardOutputName;
@@ -17,3 +21,5 @@ std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t s
         return "Could not write the picture to standard output: " + std::string(std::strerror(error)) + ".";
     return std::nullopt;
 }
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace pictures {
+
 // The name that sends a picture to standard output, as is usual for
 // command-line programs.
 inline constexpr std::string_view kStandardOutputName = "-";
@@ -16,3 +18,5 @@ bool IsStandardOutputName(std::string_view path);
 // Writes all of [data, data + size) to standard output; returns the message
 // when it could not.
 std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t size);
+
+}  // namespace pictures

@@ -8,6 +8,8 @@
 #include <memory>
 #include <new>
 
+namespace pictures {
+
 namespace {
 
 constexpr std::size_t kPaletteSize = 256;
@@ -189,3 +191,5 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const PixelRows& rows)
         return std::nullopt;
     }
 }
+
+}  // namespace pictures

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace pictures {
+
 // Rows of pixels held elsewhere, each pixel 0xAARRGGBB (the alpha byte is
 // ignored, as every pixel is written opaque): `stride` pixels from the
 // start of one row to the start of the next.
@@ -24,3 +26,5 @@ struct PixelRows {
 // 256 colours, an 8-bit RGB one otherwise. Empty when the encoder fails
 // (out of memory, or a picture too large for a PNG).
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelRows& rows);
+
+}  // namespace pictures

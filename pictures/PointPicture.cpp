@@ -1,5 +1,7 @@
 #include "pictures/PointPicture.h"
 
+namespace pictures {
+
 PaintedPoints PaintPoints(const std::vector<PenPoint>& points, const PenColours& pens, int width, int height,
     std::optional<PictureFrame> shown)
 {
@@ -18,3 +20,5 @@ PaintedPoints PaintPoints(const std::vector<PenPoint>& points, const PenColours&
     }
     return painted;
 }
+
+}  // namespace pictures

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace pictures {
+
 struct PaintedPoints {
     Raster picture;
     std::int64_t outside = 0;  // points whose pixel lies outside the client area
@@ -21,3 +23,5 @@ struct PaintedPoints {
 // `shown` of it (by default all of it).
 PaintedPoints PaintPoints(const std::vector<PenPoint>& points, const PenColours& pens, int width, int height,
     std::optional<PictureFrame> shown = std::nullopt);
+
+}  // namespace pictures

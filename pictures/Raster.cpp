@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace pictures {
+
 Raster::Raster(int width, int height, std::uint32_t background)
     : m_width(width)
     , m_height(height)
@@ -30,3 +32,5 @@ Raster Raster::Part(int left, int top, int width, int height) const
             part.m_pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowLength));
     return part;
 }
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace pictures {
+
 constexpr std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return 0xFF000000u | std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
@@ -48,3 +50,5 @@ private:
     int m_height;
     std::vector<std::uint32_t> m_pixels;
 };
+
+}  // namespace pictures

@@ -8,6 +8,10 @@
 #include <array>
 #include <charconv>
 
+using namespace core;
+
+namespace pictures {
+
 namespace {
 
 double AsPrinted(double intensity)
@@ -49,3 +53,5 @@ std::vector<PenPoint> ReferenceOutlinePoints()
     ShowTriangle(output);
     return points;
 }
+
+}  // namespace pictures

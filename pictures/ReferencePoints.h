@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace pictures {
+
 // The span pixels g_spans[1..g_spanCount], each intensity as koncni.out
 // prints it (six decimals), so that a right file paints every pixel in the
 // reference's pen.
@@ -15,3 +17,5 @@ std::vector<PenPoint> ReferenceSpanPoints();
 // leaves the outline table in scanline order, so the outline is traced
 // again for the vertices in g_vertex; the table is left as it was.
 std::vector<PenPoint> ReferenceOutlinePoints();
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 
 #include <sched.h>
 
+namespace pictures {
+
 namespace {
 
 // The cores the process may run on, which taskset or a container can make
@@ -42,3 +44,5 @@ void RunSpread(std::size_t count, const std::function<void(std::size_t)>& work)
     for (std::thread& helper : helpers)
         helper.join();
 }
+
+}  // namespace pictures

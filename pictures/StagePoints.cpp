@@ -13,6 +13,10 @@
 
 #include <unistd.h>
 
+using namespace core;
+
+namespace pictures {
+
 namespace {
 
 using LineReader = std::optional<PenPoint> (*)(std::string_view line);
@@ -238,3 +242,5 @@ StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes)
 {
     return ReadPoints(path, mostBytes, OutlineLine);
 }
+
+}  // namespace pictures

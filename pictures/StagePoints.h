@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace pictures {
+
 // One listed pixel; an outline point has intensity 0, which paints black.
 struct PenPoint {
     std::int32_t x = 0;
@@ -42,3 +44,5 @@ std::int64_t PointFileReadLimit(int width, int height);
 // symbolic link, read no further than `mostBytes`.
 StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);     // koncni.out
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
+
+}  // namespace pictures

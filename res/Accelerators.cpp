@@ -1,8 +1,8 @@
 // Accelerator table 128 of the main frame: the framework's file and edit
 // keys. The program's own four commands have no keys.
 #include "framework/FrameworkIds.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The program's two dialog templates: the About box and the input dialog.
 #include "framework/AppGlobals.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Icon 128: the main window's icon and the About box's picture, a small
 // shaded triangle in two sizes of 16 colours each. Drawn by draw_icon.py
 // beside this file; run it again rather than editing the pictures here.
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Menu 128 of the main frame: the program's own popup and Help.
 #include "framework/FrameworkIds.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // indicator names, and the main frame has neither; they are kept so the
 // table is whole.
 #include "framework/FrameworkIds.h"
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Version record 1: version 1.0.0.1 of the Tintrax application, with its
 // texts in English (United States) and Unicode.
-#include "res/resource.h"
 #include "res/TintraxResources.h"
+#include "res/resource.h"
 
 #include <array>
 

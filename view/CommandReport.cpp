@@ -1,5 +1,7 @@
 #include "view/CommandReport.h"
 
+using namespace core;
+
 std::string CommandReport::Message(bool fullPaths) const
 {
     std::string text;

@@ -2,8 +2,9 @@
 // with what the command left undone, told to the user once when it ends.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/Commands.h"
+#include "core/stages/SceneRefusal.h"
 
 #include <optional>
 #include <utility>
@@ -22,7 +23,7 @@ struct CommandReport {
     std::optional<SceneRefusal> refusal;
     std::string refusalConsequence;
     // The stage files that could not be written, in the order tried.
-    std::vector<FileError> fileErrors;
+    std::vector<core::FileError> fileErrors;
 
     bool IsEmpty() const { return !refusal.has_value() && fileErrors.empty(); }
 

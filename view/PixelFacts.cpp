@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+using namespace core;
+
 namespace {
 
 // A table point (x, y) is painted at client pixel (x + 1, y + 1).

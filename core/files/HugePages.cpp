@@ -5,6 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace core {
+
 void AdviseHugePages(void* begin, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
@@ -21,3 +23,5 @@ void AdviseHugePages(void* begin, std::size_t bytes)
     (void)bytes;
 #endif
 }
+
+}  // namespace core

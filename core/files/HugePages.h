@@ -6,7 +6,11 @@
 
 #include <cstddef>
 
+namespace core {
+
 // Asks for huge pages under [begin, begin + bytes), memory that has not
 // been written yet. Only advice: where the system has none to give (or
 // does not know the advice), nothing changes.
 void AdviseHugePages(void* begin, std::size_t bytes);
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace core {
+
 int OpenRetrying(const char* path, int flags, mode_t mode)
 {
     int descriptor = -1;
@@ -80,3 +82,5 @@ OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links
     file.descriptor = -1;
     return file;
 }
+
+}  // namespace core

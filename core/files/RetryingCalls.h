@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace core {
+
 // open(), retried while it is interrupted.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 
@@ -45,3 +47,5 @@ struct OpenedForReading {
 // mistake is refused rather than waited on, and refuses what is not a plain
 // file.
 OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links = LinkRule::Follow);
+
+}  // namespace core

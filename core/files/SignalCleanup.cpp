@@ -10,6 +10,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+namespace core {
+
 namespace {
 
 // A signal handler may use only what lives in static storage and only
@@ -102,3 +104,5 @@ EndingSignalsHeld::~EndingSignalsHeld()
 {
     pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
+
+}  // namespace core

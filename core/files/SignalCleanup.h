@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+namespace core {
+
 // Ignores SIGXFSZ, so that a write past the file-size limit fails with
 // EFBIG ("File too large") and is told like any other write failure, and
 // catches the four ending signals to remove the temporaries remembered
@@ -38,3 +40,5 @@ public:
 private:
     sigset_t m_previous;
 };
+
+}  // namespace core

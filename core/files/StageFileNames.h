@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+namespace core {
+
 inline constexpr const char* kOutlineFileName = "Tintrax.out";    // the traced outline
 inline constexpr const char* kIntensityFileName = "int1.out";     // the vertex intensities
 inline constexpr const char* kOrderFileName = "test.out";         // the outline in scanline order
@@ -16,3 +18,5 @@ inline constexpr std::array<const char*, 4> kStageFileNames = {
 // Where two of them stand in that order.
 inline constexpr std::size_t kOutlineFileIndex = 0;
 inline constexpr std::size_t kSpanFileIndex = 3;
+
+}  // namespace core

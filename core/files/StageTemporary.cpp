@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace core {
+
 namespace {
 
 // A temporary name is tried with this many counters before giving up; more
@@ -290,3 +292,5 @@ void StageTemporary::ForgetName()
     m_signalSlot = -1;
     m_name.clear();
 }
+
+}  // namespace core

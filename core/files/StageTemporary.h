@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace core {
+
 class StageTemporary {
 public:
     explicit StageTemporary(std::string target);  // nothing happens yet
@@ -51,3 +53,5 @@ std::string TemporaryName(const std::string& target, int counter);
 // Removes the temporaries of `target` that no live writer holds: regular
 // files of this user, named as TemporaryName() names them, not locked.
 void RemoveLeftoverTemporaries(const std::string& target);
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <locale.h>
 
+namespace core {
+
 // Makes the C locale this thread's locale while it lives, so a user's locale
 // cannot turn the decimal point into a comma.
 class ClassicLocaleScope {
@@ -37,3 +39,5 @@ inline bool FinishFile(std::FILE* file)
     const bool written = !std::ferror(file);
     return std::fclose(file) == 0 && written;
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "core/stages/SpanBuilder.h"
 #include "core/stages/VertexIntensities.h"
 
+namespace core {
+
 bool ShowTriangleLiteral()
 {
     g_outlineCount = 0;
@@ -23,3 +25,5 @@ bool ShadeTriangleLiteral()
     FillSpans();
     return WriteSpanFileLiteral();
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 // program's files against what they write. No bound is checked.
 #pragma once
 
+namespace core {
+
 // "Prikazi trikotnik": the outline reset, traced, plotted through PlotPoint
 // and written, the vertices lit and written, the outline ordered and
 // written. False when a file could not be written.
@@ -13,3 +15,5 @@ bool ShowTriangleLiteral();
 // "Sencenje": the spans built from the ordered outline and written. False
 // when the file could not be written.
 bool ShadeTriangleLiteral();
+
+}  // namespace core

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace core {
+
 bool WriteOutlineFileLiteral()
 {
     const ClassicLocaleScope locale;
@@ -45,3 +47,5 @@ bool WriteSpanFileLiteral()
     }
     return FinishFile(file);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 // byte for byte, and the benchmarks measure against them.
 #pragma once
 
+namespace core {
+
 // Each writes the current tables into its file in the current directory and
 // returns false when the file could not be opened, written or closed.
 
@@ -14,3 +16,5 @@ bool WriteIntensityFileLiteral();
 
 // Writes "koncni.out" from g_spans[1..g_spanCount].
 bool WriteSpanFileLiteral();
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 
+namespace core {
+
 void OrderOutlineLiteral(std::vector<ScanPoint>& table, std::int32_t& count)
 {
     std::int32_t n = count;
@@ -63,3 +65,5 @@ bool WriteOrderFileLiteral(const std::vector<ScanPoint>& table, std::int32_t cou
     }
     return FinishFile(file);
 }
+
+}  // namespace core

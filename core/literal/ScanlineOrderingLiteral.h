@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace core {
+
 // Reorders the first `count` entries of `table` into scanline order by
 // repeated selection over the whole table and sets `count` to the number of
 // entries kept. Entries from the new count on are left as they were. The
@@ -19,3 +21,5 @@ void OrderOutlineLiteral(std::vector<ScanPoint>& table, std::int32_t& count);
 // directory. Returns false when the file could not be opened, written or
 // closed.
 bool WriteOrderFileLiteral(const std::vector<ScanPoint>& table, std::int32_t count);
+
+}  // namespace core

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+using namespace core;
+
 namespace {
 
 void Note(CommandOutcome& outcome, std::optional<FileError> error)

@@ -5,8 +5,9 @@
 // outline is plotted.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/PlotPoint.h"
+#include "core/stages/SceneRefusal.h"
 #include "core/stages/StageDestination.h"
 
 #include <functional>
@@ -31,7 +32,7 @@ struct CommandOutcome {
     // The scene needs more work than the program allows; nothing was done.
     std::optional<SceneRefusal> refusal;
     // The stage files that could not be written, in the order tried.
-    std::vector<FileError> fileErrors;
+    std::vector<core::FileError> fileErrors;
 };
 
 // "Prikazi trikotnik": refused by the outline bound, or the outline reset,

@@ -1,6 +1,6 @@
 #include "core/stages/OutlineTracer.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/PlotPoint.h"
 #include "core/stages/Scene.h"
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+
+using namespace core;
 
 void TraceOutline()
 {
@@ -89,7 +91,7 @@ std::optional<FileError> WriteOutlineFile(PlotTarget plot, const StageFileWriter
     return writeFile(kOutlineFileName, AppendOutlineLines);
 }
 
-void AppendOutlineLines(StageFile& file)
+void AppendOutlineLines(ReplacedFile& file)
 {
     const std::size_t count = UsableOutlinePoints();
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,14 +2,16 @@
 // crossed by each edge, tagged with the edge's number.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/PlotPoint.h"
 #include "core/stages/StageDestination.h"
 
 #include <cstdint>
 #include <optional>
 
-class StageFile;
+namespace core {
+class ReplacedFile;
+}
 
 // Traces edge 1 (vertex 1 to 2), edge 2 (2 to 3) and edge 3 (3 to 1) of the
 // triangle in g_vertex into g_outline. The caller resets g_outlineCount
@@ -24,7 +26,8 @@ void StoreOutlinePoint(std::int32_t x, std::int32_t y, std::int32_t index, std::
 
 // Plots every outline point with intensity 0 through `plot` (null: nowhere)
 // and writes "Tintrax.out" with `writeFile`.
-std::optional<FileError> WriteOutlineFile(PlotTarget plot = &PlotPoint, const StageFileWriter& writeFile = WriteStageFile);
+std::optional<core::FileError> WriteOutlineFile(
+    PlotTarget plot = &PlotPoint, const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "Tintrax.out" for the outline as it stands, into `file`.
-void AppendOutlineLines(StageFile& file);
+void AppendOutlineLines(core::ReplacedFile& file);

@@ -1,6 +1,6 @@
 #include "core/stages/ScanlineOrdering.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/ScanlineSelection.h"
 #include "core/stages/Scene.h"
@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstddef>
 
+using namespace core;
+
 // One line " x = %i, y = %i, z = %i, StRobu = %i \n" per ordered point.
-void AppendOrderLines(StageFile& file)
+void AppendOrderLines(ReplacedFile& file)
 {
     const std::size_t n = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
     for (std::size_t i = 0; i < n; ++i) {

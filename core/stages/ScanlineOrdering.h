@@ -2,18 +2,20 @@
 // left/right pair of every following row.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/StageDestination.h"
 
 #include <optional>
 
-class StageFile;
+namespace core {
+class ReplacedFile;
+}
 
 // Reorders the first g_outlineCount entries of g_outline, sets
 // g_outlineCount to the new number of entries and writes "test.out" with
 // `writeFile`.
-std::optional<FileError> OrderOutline(const StageFileWriter& writeFile = WriteStageFile);
+std::optional<core::FileError> OrderOutline(const StageFileWriter& writeFile = WriteStageFile);
 
 // The lines of "test.out" for the first g_outlineCount entries of
 // g_outline, into `file`.
-void AppendOrderLines(StageFile& file);
+void AppendOrderLines(core::ReplacedFile& file);

@@ -1,7 +1,7 @@
 #include "core/stages/SpanBuilder.h"
 
 #include "core/files/HugePages.h"
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SpanLayout.h"
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+
+using namespace core;
 
 namespace {
 
@@ -81,7 +83,7 @@ std::int64_t AppendPair(const ScanPoint& p, const ScanPoint& q, std::int64_t k)
 // the three integer columns keep their text from line to line.
 class SpanLineWriter {
 public:
-    explicit SpanLineWriter(StageFile& file)
+    explicit SpanLineWriter(ReplacedFile& file)
         : m_file(file)
     {
     }
@@ -112,7 +114,7 @@ private:
         return out + size - 1;
     }
 
-    StageFile& m_file;
+    ReplacedFile& m_file;
     IntColumnText m_index;
     IntColumnText m_column;
     IntColumnText m_row;
@@ -126,7 +128,7 @@ std::optional<FileError> BuildSpans(const StageFileWriter& writeFile)
     return writeFile(kSpanFileName, AppendSpanLines);
 }
 
-void AppendSpanLines(StageFile& file)
+void AppendSpanLines(ReplacedFile& file)
 {
     SpanLineWriter lines(file);
     for (std::int32_t i = 1; i <= g_spanCount; ++i)

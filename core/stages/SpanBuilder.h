@@ -3,20 +3,22 @@
 // between.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/StageDestination.h"
 
 #include <optional>
 
-class StageFile;
+namespace core {
+class ReplacedFile;
+}
 
 // Fills g_spans[1..g_spanCount] from the ordered outline in g_outline and
 // writes "koncni.out" with `writeFile`. Only reads the outline.
-std::optional<FileError> BuildSpans(const StageFileWriter& writeFile = WriteStageFile);
+std::optional<core::FileError> BuildSpans(const StageFileWriter& writeFile = WriteStageFile);
 
 // The table part of BuildSpans alone, for the plain writer of the file:
 // fills g_spans[1..g_spanCount] and writes nothing.
 void FillSpans();
 
 // The lines of "koncni.out" for g_spans[1..g_spanCount], into `file`.
-void AppendSpanLines(StageFile& file);
+void AppendSpanLines(core::ReplacedFile& file);

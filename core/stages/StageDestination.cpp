@@ -1,10 +1,12 @@
 #include "core/stages/StageDestination.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
+
+using namespace core;
 
 std::optional<FileError> WriteStageFile(const char* fileName, StageLines lines)
 {
-    StageFile file(fileName);
+    ReplacedFile file(fileName);
     lines(file);
     return file.Commit();
 }

@@ -4,22 +4,24 @@
 // not formed at all.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 
 #include <functional>
 #include <optional>
 
-class StageFile;
+namespace core {
+class ReplacedFile;
+}
 
 // Appends a stage file's lines for the tables as they stand.
-using StageLines = void (*)(StageFile& file);
+using StageLines = void (*)(core::ReplacedFile& file);
 
 // Forms the file `fileName` with `lines` and takes it where it goes; returns
 // the failure when it could not be written.
-using StageFileWriter = std::function<std::optional<FileError>(const char* fileName, StageLines lines)>;
+using StageFileWriter = std::function<std::optional<core::FileError>(const char* fileName, StageLines lines)>;
 
 // Replaces the file `fileName` in the current directory, whole or not at all.
-std::optional<FileError> WriteStageFile(const char* fileName, StageLines lines);
+std::optional<core::FileError> WriteStageFile(const char* fileName, StageLines lines);
 
 // Forms nothing and writes nothing, for a run that only wants the tables.
-std::optional<FileError> WriteNoStageFile(const char* fileName, StageLines lines);
+std::optional<core::FileError> WriteNoStageFile(const char* fileName, StageLines lines);

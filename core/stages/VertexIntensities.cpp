@@ -1,9 +1,11 @@
 #include "core/stages/VertexIntensities.h"
 
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
 
 #include <cmath>
+
+using namespace core;
 
 Vec3 VecDiff(Vec3 a, Vec3 b)
 {
@@ -38,7 +40,7 @@ Vec3 VertexNormal(Vec3 vertex, Vec3 first, Vec3 second)
     return VecNormalize(VecCross(VecDiff(first, vertex), VecDiff(second, vertex)));
 }
 
-void AppendIntensityRecord(StageFile& file, int vertex)
+void AppendIntensityRecord(ReplacedFile& file, int vertex)
 {
     static constexpr const char* kHeadings[] = {"", "\n Intenziteta ogljisca 1 I(",
         "\n Intenziteta ogljisca 2 I(", "\n Intenziteta ogljisca 3 I("};
@@ -59,7 +61,7 @@ std::optional<FileError> ComputeVertexIntensities(const StageFileWriter& writeFi
     return writeFile(kIntensityFileName, AppendIntensityLines);
 }
 
-void AppendIntensityLines(StageFile& file)
+void AppendIntensityLines(ReplacedFile& file)
 {
     for (int vertex = 1; vertex <= 3; ++vertex)
         AppendIntensityRecord(file, vertex);

@@ -2,8 +2,9 @@
 // the checks that apply them before a stage touches any table or file.
 #pragma once
 
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/stages/Scene.h"
+#include "core/stages/SceneRefusal.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace core {
+
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
@@ -174,3 +176,5 @@ std::string PathForMessage(std::string_view path)
 {
     return Shortened(path, kShownPathLength, "");
 }
+
+}  // namespace core

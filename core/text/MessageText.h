@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 // The most of a value a message shows.
 inline constexpr std::size_t kShownValueLength = 60;
 // The most of a file's full path a message shows: the longest path the
@@ -35,3 +37,5 @@ std::string SpelledOutBeyondAscii(std::string_view text);
 // A file's path as a message names it, where an editor finds it: escaped as
 // above, without quote marks, shortened only past kShownPathLength.
 std::string PathForMessage(std::string_view path);
+
+}  // namespace core

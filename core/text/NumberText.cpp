@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace core {
+
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -286,3 +288,5 @@ void IntColumnText::Keep(std::int64_t value)
     const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value));
     m_text = digits >> (8 * (8 - m_length));
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace core {
+
 // Each writes at `out` and returns one past the last character written.
 // `out` must have room for kMaxNumberText characters.
 inline constexpr int kMaxNumberText = 330;  // "%f" of -DBL_MAX is 317 characters
@@ -57,3 +59,5 @@ private:
     int m_length = 1;
     int m_lastShift = 0;         // where the last character lies in m_text
 };
+
+}  // namespace core

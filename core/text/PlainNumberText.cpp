@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 
+namespace core {
+
 std::string IntText(std::int64_t value)
 {
     char text[kMaxNumberText];
@@ -41,3 +43,5 @@ std::string Counted(std::int64_t count, std::string_view one, std::string_view m
 {
     return GroupedNumber(count) + " " + std::string(count == 1 ? one : many);
 }
+
+}  // namespace core

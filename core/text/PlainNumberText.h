@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 std::string IntText(std::int64_t value);     // as "%i" writes it: "-42"
 std::string FixedText(double value);         // as "%f" writes it in the C locale: "0.302057"
 // The shortest text that reads back as exactly `value`: 300 is "300", 0.1
@@ -20,3 +22,5 @@ std::string GroupedNumber(std::int64_t value);
 
 // A count with its noun: "1 line", "15,048 lines".
 std::string Counted(std::int64_t count, std::string_view one, std::string_view many);
+
+}  // namespace core

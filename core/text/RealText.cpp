@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+namespace core {
+
 namespace {
 
 // Significant digits of a shown value: enough that any value typed with up
@@ -113,3 +115,5 @@ std::optional<double> ParseDialogReal(std::string_view text)
     std::string why;
     return ReadReal(FirstCharacters(text, kReadCharacters), why);
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 // "%.*g" with 15 significant digits in the C locale: 300 is shown as "300".
 // What the dialog's fields show.
 std::string FormatDialogReal(double value);
@@ -24,3 +26,5 @@ std::optional<double> ReadReal(std::string_view text, std::string& why);
 // The input dialog's reading of an edit field: ReadReal of the first 31
 // characters, which is all an edit field hands over.
 std::optional<double> ParseDialogReal(std::string_view text);
+
+}  // namespace core

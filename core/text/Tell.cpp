@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace core {
+
 void Tell(std::string_view message)
 {
     Tell(std::cerr, message);
@@ -11,3 +13,5 @@ void Tell(std::ostream& errors, std::string_view message)
 {
     errors << "tintrax: " << message << "\n";
 }
+
+}  // namespace core

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 std::string PrintfText(std::int64_t value)

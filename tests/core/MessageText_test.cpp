@@ -1,9 +1,11 @@
-#include "core/files/StageFault.h"
+#include "core/files/FileError.h"
 #include "core/text/MessageText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace core;
 
 namespace {
 

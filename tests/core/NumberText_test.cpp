@@ -15,6 +15,8 @@
 
 #include <locale.h>
 
+using namespace core;
+
 namespace {
 
 // The sanitizers make printf and the writers many times slower; the random

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+using namespace core;
+
 namespace {
 
 // What one run of both commands leaves in the stage files.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace core;
+
 namespace {
 
 struct ReadCase {

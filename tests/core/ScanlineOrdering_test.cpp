@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();

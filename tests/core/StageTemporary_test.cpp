@@ -2,7 +2,7 @@
 // leftovers of killed writers are removed by the next write of the same
 // file, and nothing else is; where the temporary must be named from the
 // start (no /proc to name an unnamed file by), the ending signals remove it.
-#include "core/files/StageFile.h"
+#include "core/files/ReplacedFile.h"
 
 #include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -22,12 +22,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // More than one buffer, so that the temporary exists before Commit().
-void AppendSeveralBuffers(StageFile& file)
+void AppendSeveralBuffers(ReplacedFile& file)
 {
     file.Append(std::string(std::size_t{3} << 20, 'x'));
 }
@@ -51,7 +53,7 @@ TEST(LeftoverTemporaries, TheNextWriteRemovesOnlyWhatNoLiveWriterHolds)
     WriteText("victim", "kept");
     fs::create_symlink("victim", ".koncni.out.4545.0");
 
-    StageFile file("koncni.out");
+    ReplacedFile file("koncni.out");
     file.Append("new\n");
     ASSERT_EQ(file.Commit(), std::nullopt);
     close(live);
@@ -74,7 +76,7 @@ TEST(LeftoverTemporaries, AnotherUsersLeftoverIsKept)
     WriteText(".koncni.out.4242.0", "someone else's");
     ASSERT_EQ(chown(".koncni.out.4242.0", 65534, 65534), 0);
 
-    StageFile file("koncni.out");
+    ReplacedFile file("koncni.out");
     file.Append("new\n");
     ASSERT_EQ(file.Commit(), std::nullopt);
 
@@ -109,7 +111,7 @@ TEST(NamedTemporaries, TheFileIsWrittenWholeWithoutAnUnnamedTemporary)
     WriteText("koncni.out", "old\n");
 
     const int status = RunWithoutProc([] {
-        StageFile file("koncni.out");
+        ReplacedFile file("koncni.out");
         AppendSeveralBuffers(file);
         _exit(file.Commit().has_value() ? 1 : 0);
     });
@@ -131,7 +133,7 @@ TEST_P(EndingSignal, RemovesANamedTemporaryAndEndsTheProcess)
     const int signalNumber = GetParam();
 
     const int status = RunWithoutProc([signalNumber] {
-        StageFile file("koncni.out");
+        ReplacedFile file("koncni.out");
         AppendSeveralBuffers(file);
         // The temporary has its name now; the signal comes as from the
         // user.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 void ExpectVec(Vec3 actual, Vec3 expected)

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

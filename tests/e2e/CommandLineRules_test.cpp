@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

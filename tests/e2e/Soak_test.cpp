@@ -30,6 +30,8 @@
 
 #include <malloc.h>
 
+using namespace core;
+
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer runtime's own count of the heap in use; GCC ships no header
 // for it.

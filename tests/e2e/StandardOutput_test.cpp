@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace core;
+
 namespace fs = std::filesystem;
 
 namespace {

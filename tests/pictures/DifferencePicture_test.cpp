@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pictures;
+
 namespace {
 
 constexpr std::uint32_t kGrey = Rgb(100, 100, 100);

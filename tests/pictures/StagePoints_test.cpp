@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <cstdint>
 
+using namespace pictures;
+
 namespace {
 
 // Far more than any file of these tests holds.

@@ -7,4 +7,4 @@
 
 // The four stage files in the order the stages write them, then the picture.
 inline constexpr std::array<const char*, 5> kRenderOutputFiles = {
-    kOutlineFileName, kIntensityFileName, kOrderFileName, kSpanFileName, "tintrax.png"};
+    core::kOutlineFileName, core::kIntensityFileName, core::kOrderFileName, core::kSpanFileName, "tintrax.png"};

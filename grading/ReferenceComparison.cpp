@@ -1,0 +1,186 @@
+#include "grading/ReferenceComparison.h"
+
+#include "core/files/ReplacedFile.h"
+#include "core/files/StageFileNames.h"
+#include "core/stages/Commands.h"
+#include "core/stages/Scene.h"
+#include "grading/StageLineMeaning.h"
+#include "grading/SubmissionFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace core;
+
+namespace grading {
+
+namespace {
+
+// Compares one stage file once its stage has run: by its place in the
+// stages' order, what its lines hold, an upper bound of its size, and the
+// lines that form its text.
+using StageCompare = std::function<void(
+    std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)>;
+
+// No stage file's line is longer than this, whatever the scene.
+constexpr std::int64_t kLongestStageLine = 256;
+
+// What each stage file's lines hold, and how many lines it has at most,
+// in the order the stages write them.
+struct StageFileShape {
+    LineDescription lines;
+    std::int64_t (*lineCount)();
+};
+
+const std::array<StageFileShape, 4>& StageFileShapes()
+{
+    static const std::array<StageFileShape, 4> shapes{{
+        {{OutlineLineMeaning, {"x", "y"}}, [] { return std::int64_t{g_outlineCount}; }},
+        {{IntensityLineMeaning, {"vertex", "x", "y", "intensity"}}, [] { return std::int64_t{6}; }},
+        {{OrderLineMeaning, {"x", "y", "z", "StRobu"}}, [] { return std::int64_t{g_outlineCount}; }},
+        {{SpanLineMeaning, {"pixel", "x", "y", "intensity"}}, [] { return std::int64_t{g_spanCount}; }},
+    }};
+    return shapes;
+}
+
+// The two drawing commands, each stage file compared as soon as its stage
+// has run and nothing plotted. Returns the refusal, if any; `compared`
+// tells how many files were.
+std::optional<SceneRefusal> RunReferenceStages(int& compared, const StageCompare& compare)
+{
+    compared = 0;
+    CommandOutput output;
+    output.plot = nullptr;
+    output.writeFile = [&compared, &compare](const char*, StageLines lines) {
+        const auto stage = static_cast<std::size_t>(compared);
+        const StageFileShape& shape = StageFileShapes()[stage];
+        compare(stage, shape.lines, shape.lineCount() * kLongestStageLine, lines);
+        compared += 1;
+        return std::optional<FileError>{};
+    };
+    std::optional<SceneRefusal> refusal = ShowTriangle(output).refusal;
+    if (!refusal.has_value())
+        refusal = ShadeTriangle(output).refusal;
+    return refusal;
+}
+
+void NameFiles(ReferenceComparison& result, const std::string& folder)
+{
+    result.folder = folder;
+    for (std::size_t i = 0; i < result.files.size(); ++i) {
+        result.files[i].fileName = kStageFileNames[i];
+        result.files[i].outcome = FileComparison::Outcome::NotCompared;
+    }
+}
+
+// Runs `work(i)` for every i below `count`, spread over the machine's cores.
+void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&]() {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < threads; ++i)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool)
+        thread.join();
+}
+
+// One file compared as its text forms, without holding it.
+FileComparison CompareAsItForms(const char* fileName, const std::string& path, const ComparisonSetting& setting,
+    const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
+{
+    StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
+    ReplacedFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
+    append(text);
+    text.Commit();
+    return comparison.Finish();
+}
+
+}  // namespace
+
+bool ReferenceComparison::AllAgree() const
+{
+    return !refusal.has_value() && compared == static_cast<int>(files.size())
+        && std::all_of(files.begin(), files.end(),
+            [](const FileComparison& file) { return file.outcome == FileComparison::Outcome::Agrees; });
+}
+
+bool ReferenceComparison::AgreesSettingFormatAside() const
+{
+    return !refusal.has_value() && compared == static_cast<int>(files.size())
+        && std::all_of(files.begin(), files.end(), [](const FileComparison& file) {
+               return file.outcome == FileComparison::Outcome::Agrees
+                   || file.outcome == FileComparison::Outcome::FormatOnly;
+           });
+}
+
+ReferenceComparison CompareWithReference(const std::string& directory, double tolerance)
+{
+    ComparisonSetting setting;
+    setting.tolerance = tolerance;
+    return CompareWithReference(directory, setting);
+}
+
+ReferenceComparison CompareWithReference(const std::string& directory, const ComparisonSetting& setting)
+{
+    ReferenceComparison result;
+    NameFiles(result, directory);
+    result.refusal = RunReferenceStages(result.compared,
+        [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
+            const char* fileName = kStageFileNames[index];
+            result.files[index] =
+                CompareAsItForms(fileName, PathIn(directory, fileName), setting, lines, expectedAtMost, append);
+        });
+    return result;
+}
+
+std::vector<ReferenceComparison> CompareFoldersWithReference(
+    const std::vector<SubmissionFiles>& folders, const ComparisonSetting& setting)
+{
+    std::vector<ReferenceComparison> results(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        NameFiles(results[i], folders[i].folder);
+    int compared = 0;
+    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared,
+        [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
+            // One folder is compared as the text forms, in the memory of a
+            // few buffers, however large the scene.
+            if (folders.size() == 1) {
+                if (folders[0].readable) {
+                    results[0].files[index] = CompareAsItForms(
+                        kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
+                    results[0].files[index].foundAs = folders[0].foundAs[index];
+                }
+                return;
+            }
+            std::string reference;
+            ReplacedFile text([&reference](std::string_view piece) { reference += piece; });
+            append(text);
+            text.Commit();
+            OnEveryCore(folders.size(), [&](std::size_t folder) {
+                if (!folders[folder].readable)
+                    return;
+                StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
+                    static_cast<std::int64_t>(reference.size()));
+                comparison.Expect(reference);
+                FileComparison& file = results[folder].files[index];
+                file = comparison.Finish();
+                file.foundAs = folders[folder].foundAs[index];
+            });
+        });
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        results[i].refusal = refusal;
+        results[i].compared = folders[i].readable ? compared : 0;
+    }
+    return results;
+}
+
+}  // namespace grading

@@ -1,0 +1,13 @@
+# The grading engine's sources, listed once for the program's build and the
+# fuzzing build beside it. Paths are relative to this folder.
+set(tintrax_grading_sources
+    ClassGrade.cpp
+    ClassRun.cpp
+    FormatDifference.cpp
+    FoundFileReader.cpp
+    LineDifference.cpp
+    PixelSetFingerprint.cpp
+    ReferenceComparison.cpp
+    StageFileComparison.cpp
+    StageLineMeaning.cpp
+    SubmissionFolder.cpp)

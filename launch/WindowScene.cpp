@@ -1,0 +1,59 @@
+#include "launch/WindowScene.h"
+
+#include "app/Tintrax.h"
+#include "cli/OptionReader.h"
+#include "cli/ProgramOptions.h"
+#include "cli/SceneFile.h"
+#include "core/text/Tell.h"
+
+#include <string>
+#include <string_view>
+
+using namespace cli;
+using namespace core;
+
+namespace launch {
+
+namespace {
+
+// Drops `count` arguments from `at` on, keeping argv's closing null.
+void RemoveArguments(int& argc, char** argv, int at, int count)
+{
+    for (int i = at; i + count <= argc; ++i)
+        argv[i] = argv[i + count];
+    argc -= count;
+}
+
+}  // namespace
+
+std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
+{
+    for (int i = 1; i < argc && argv[i] != kEndOfOptions; ++i) {
+        const SplitArgument argument = SplitOption(argv[i]);
+        if (argument.name != kSceneOption)
+            continue;
+        int taken = 1;
+        std::string path;
+        if (argument.value.has_value()) {
+            path = *argument.value;
+        } else if (i + 1 < argc) {
+            path = argv[i + 1];
+            taken = 2;
+        } else {
+            Tell("--scene needs a file name.");
+            return kExitBadCommandLine;
+        }
+        std::string error;
+        const std::optional<InputRecord> scene = ReadSceneFile(path, error);
+        if (!scene.has_value()) {
+            TellSceneFileError(path, error);
+            return kExitBadCommandLine;
+        }
+        app.StartWithScene(*scene);
+        RemoveArguments(argc, argv, i, taken);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace launch

@@ -1,0 +1,65 @@
+// What --compare makes besides its report, when asked: the difference
+// pictures of one folder (--diff-png, --diff-outline-png) and the class
+// report of every folder compared (--report). The comparison runs as
+// before; after each folder's comparison this pairs the folder's pixels
+// with the reference's, whose pictures are made once, from the first.
+#pragma once
+
+#include "core/stages/Scene.h"
+#include "grading/ClassGrade.h"
+#include "pictures/SubmissionPictures.h"
+#include "reports/ClassReport.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace modes {
+
+struct CompareModePictureRequest {
+    InputRecord scene;  // its colour gives the pens
+    int width = 0;      // the client area
+    int height = 0;
+    std::string diffPng;         // empty: not asked for
+    std::string diffOutlinePng;  // empty: not asked for
+    std::string report;          // empty: not asked for
+    std::string comparedWith;    // the scene and the tolerance, as a sentence for the report
+    double tolerance = 0.0;      // the comparison's
+};
+
+class CompareModePictures {
+public:
+    explicit CompareModePictures(CompareModePictureRequest request);
+
+    bool Wanted() const;
+
+    // After the folder's comparison has run: saves its difference pictures
+    // and keeps its row of the report; `grade` must outlive Finish. What the pictures show goes to
+    // `out`, what could not be written to `errors`. False when a picture
+    // could not be written.
+    bool AddFolder(const grading::FolderGrade& grade, std::ostream& out, std::ostream& errors);
+
+    // Makes the report's rows, spread over the processor's cores, and
+    // writes the class report, when asked for. False when it could not.
+    bool Finish(std::ostream& out, std::ostream& errors);
+
+private:
+    bool SameAsReference(const grading::FolderGrade& grade) const;
+    reports::FolderReport ReferenceRow() const;
+    reports::FolderReport Row(const grading::FolderGrade& grade) const;
+    bool SaveDifference(
+        const pictures::Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
+
+    CompareModePictureRequest m_request;
+    std::optional<pictures::ReferencePictures> m_reference;
+    pictures::FramedReference m_framedReference;
+    std::vector<const grading::FolderGrade*> m_pending;  // in the order given
+    // The pixel counts, the frame's note and the pictures of a koncni.out
+    // that lists the reference's own pixels, made once for every folder
+    // whose file agrees.
+    std::optional<reports::FolderReport> m_referenceRow;
+    reports::ClassReport m_report;
+};
+
+}  // namespace modes

@@ -1,0 +1,16 @@
+// The three course modes, all without a window and without Qt:
+// `tintrax --compare DIR` checks a student's four stage files against the
+// reference for the scene, `tintrax --draw DIR` paints what a student's
+// files draw, and `tintrax --write-scene FILE` writes a scene file.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace modes {
+
+// Runs the mode the arguments after the program's name select (--compare,
+// --draw or --write-scene) and returns its exit status (ExitStatus).
+int RunCourseMode(std::span<const std::string_view> arguments);
+
+}  // namespace modes

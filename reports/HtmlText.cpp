@@ -1,0 +1,49 @@
+#include "reports/HtmlText.h"
+
+#include "core/text/MessageText.h"
+
+#include <cstdint>
+
+using namespace core;
+
+namespace reports {
+
+namespace {
+
+void AppendByteEscape(std::string& out, std::uint8_t byte)
+{
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+}
+
+}  // namespace
+
+void AppendHtmlEscaped(std::string& out, std::string_view text)
+{
+    for (const char c : SpelledOutBeyondAscii(text)) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default:
+            if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+                AppendByteEscape(out, byte);
+            else
+                out += c;
+        }
+    }
+}
+
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string out;
+    AppendHtmlEscaped(out, text);
+    return out;
+}
+
+}  // namespace reports
