@@ -2,6 +2,8 @@
 
 #include "core/text/PlainNumberText.h"
 
+using namespace core;
+
 namespace {
 
 std::string Point(double x, double y, double z)
