@@ -1,5 +1,5 @@
 // The main frame: the menu and the view, and nothing else (no tool bar, no
-// status bar).
+// status bar); besides the keys of its accelerator table, the study tools'.
 #pragma once
 
 #include "framework/DeclaredClass.h"
@@ -11,6 +11,10 @@ public:
     ~CMainFrame() override;
 
     static const CRuntimeClass runtimeClass;
+
+    // The caption, and after it the student's folder the view compares
+    // with and its verdict, when one is open.
+    void OnUpdateFrameTitle() override;
 
     static const AFX_MSGMAP messageMap;
 

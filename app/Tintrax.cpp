@@ -78,6 +78,7 @@ bool CTintraxApp::InitInstance()
     if (m_startedFromDesktop)
         EnterDesktopStageFolder();
     StoreStartScene();
+    OpenStudyTools();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return true;
@@ -102,6 +103,17 @@ void CTintraxApp::StoreStartScene()
     // A scene handed out for a course is worked on wherever the program
     // was started; the messages say where the files went.
     view->SetFullPathsInMessages(true);
+}
+
+void CTintraxApp::OpenStudyTools()
+{
+    if (!m_studyTools)
+        return;
+    auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
+    frame->InsertMenuPopups(IDR_STUDY, 1);
+    auto* view = static_cast<CTintraxView*>(frame->GetActiveView());
+    if (view != nullptr && m_studentFolder.has_value())
+        view->OpenStudentFolder(*m_studentFolder);
 }
 
 void CTintraxApp::EnterDesktopStageFolder()

@@ -10,6 +10,7 @@
 #include "framework/WinApp.h"
 
 #include <optional>
+#include <string>
 
 class CTintraxApp : public DeclaredClass<CTintraxApp, CWinApp> {
 public:
@@ -38,6 +39,20 @@ public:
     void StartFromDesktop() { m_startedFromDesktop = true; }
     bool StartedFromDesktop() const { return m_startedFromDesktop; }
 
+    // Started for the study tools: the menu of stepping through "Sencenje"
+    // goes after "Tintrax". Without it the menu is the program's own; the
+    // keys work either way. Called before InitInstance.
+    void StartWithStudyTools() { m_studyTools = true; }
+    // The same with a student's folder open in the view, compared at every
+    // "Sencenje". Called before InitInstance.
+    void StartWithStudentFolder(std::string folder)
+    {
+        m_studyTools = true;
+        m_studentFolder = std::move(folder);
+    }
+    bool StartsWithStudyTools() const { return m_studyTools; }
+    const std::optional<std::string>& StartingStudentFolder() const { return m_studentFolder; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -48,10 +63,14 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 
     void StoreStartScene();
+    // The study tools' menu after "Tintrax", and the student's folder.
+    void OpenStudyTools();
     void EnterDesktopStageFolder();
 
     std::optional<InputRecord> m_startScene;
     bool m_startedFromDesktop = false;
+    bool m_studyTools = false;
+    std::optional<std::string> m_studentFolder;
 };
 
 // The About box: the icon, the program's name, the course and the author.

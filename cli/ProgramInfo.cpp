@@ -63,6 +63,7 @@ std::string HelpText()
        tintrax /Unregister [/Embedding]
        tintrax --scene SCENE [FILE]
        tintrax --desktop [--scene SCENE]
+       tintrax --study | --student DIR [--scene SCENE]
        tintrax --render [OPTION]...
        tintrax --compare DIR... [--tolerance T] [GRADING-OPTION]... [SCENE-OPTION]...
        tintrax --write-scene FILE [SCENE-OPTION]...
@@ -96,6 +97,11 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
                   (XDG_DOCUMENTS_DIR, or ~/Documents), and the tooltip over
                   the picture says so; a --scene left last without SCENE
                   is dropped, so the menu's start is the plain one
+  --study         show the menu "Koraki" of the keys that step through
+                  "Sencenje" (F9, F10, Shift+F10, F11, F5, Shift+F5, F8),
+                  which work without it too
+  --student DIR   the same, with the student's folder DIR compared at
+                  every "Sencenje" and shown as --compare --diff-png shows it
 
 Other modes ("tintrax --render --help" lists their options):
   --render        shade without a window and write the four stage files

@@ -136,7 +136,8 @@ const std::array kProgramOptions{
 constexpr std::string_view kVersionOption = "--version";
 
 // The window takes these besides the framework's own switches.
-constexpr std::array<std::string_view, 3> kWindowOnlyOptions{"--help", kVersionOption, kDesktopOption};
+constexpr std::array<std::string_view, 5> kWindowOnlyOptions{
+    "--help", kVersionOption, kDesktopOption, kStudyOption, kStudentOption};
 
 std::vector<OptionName> OptionNames()
 {

@@ -34,10 +34,13 @@ inline constexpr std::string_view kCompareOption = "--compare";
 inline constexpr std::string_view kWriteSceneOption = "--write-scene";
 inline constexpr std::string_view kDrawOption = "--draw";
 
-// The scene file, which the window and every mode take, and the window's
-// start from the desktop (launch/DesktopStart.h).
+// The scene file, which the window and every mode take, the window's
+// start from the desktop (launch/DesktopStart.h) and its study tools, with
+// a student's folder or without (launch/StudyStart.h).
 inline constexpr std::string_view kSceneOption = "--scene";
 inline constexpr std::string_view kDesktopOption = "--desktop";
+inline constexpr std::string_view kStudyOption = "--study";
+inline constexpr std::string_view kStudentOption = "--student";
 
 // The mode the arguments after the program's name select: --render
 // wherever it stands before "--", else --compare, else --write-scene, else

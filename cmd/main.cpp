@@ -9,6 +9,7 @@
 #include "core/text/Tell.h"
 #include "launch/DesktopStart.h"
 #include "launch/DisplayCheck.h"
+#include "launch/StudyStart.h"
 #include "launch/WindowScene.h"
 #include "modes/CourseMode.h"
 #include "modes/RenderMode.h"
@@ -36,6 +37,8 @@ int RunWindow(int argc, char** argv, const std::vector<std::string_view>& argume
     if (const auto refusal = WindowOptionRefusal(arguments))
         return RefuseCommandLine(*refusal);
     TakeDesktopStart(theApp, argc, argv);
+    if (const auto status = TakeStudyStart(theApp, argc, argv))
+        return *status;
     if (const auto status = TakeWindowScene(theApp, argc, argv))
         return *status;
     if (const auto missing = MissingDisplay(arguments)) {

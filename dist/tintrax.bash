@@ -13,7 +13,7 @@ _tintrax()
             _filedir scene
             return
             ;;
-        --output-dir | --compare | --draw)
+        --output-dir | --compare | --draw | --student)
             _filedir -d
             return
             ;;
@@ -57,7 +57,7 @@ _tintrax()
                 options="$scene_options --size --png --outline-png"
                 ;;
             *)
-                options="--render --compare --write-scene --draw --scene --desktop --help --version"
+                options="--render --compare --write-scene --draw --scene --desktop --study --student --help --version"
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

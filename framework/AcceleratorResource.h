@@ -19,7 +19,12 @@ enum : unsigned {
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
     VK_F1 = 0x70,
+    VK_F5 = 0x74,
     VK_F6 = 0x75,
+    VK_F8 = 0x77,
+    VK_F9 = 0x78,
+    VK_F10 = 0x79,
+    VK_F11 = 0x7A,
     VK_F12 = 0x7B,
 };
 

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 // The frame's widget. It only tells its CFrameWnd when Qt destroys it.
@@ -109,12 +110,20 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext)
 
 void CFrameWnd::BuildMenu(unsigned nIDResource)
 {
+    InsertMenuPopups(nIDResource, 0);
+}
+
+void CFrameWnd::InsertMenuPopups(unsigned nIDResource, int after)
+{
     const MenuResource* resource = AfxFindMenu(nIDResource);
-    if (resource == nullptr)
-        return;
     auto* window = static_cast<QMainWindow*>(m_hWnd);
+    if (resource == nullptr || window == nullptr)
+        return;
+    QMenuBar* bar = window->menuBar();
+    // Each popup goes before the one that follows the place, or last.
+    int position = std::clamp(after, 0, static_cast<int>(bar->actions().size()));
     for (const MenuPopupResource& popup : resource->popups) {
-        QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(popup.text));
+        auto* menu = new QMenu(QString::fromUtf8(popup.text), bar);
         for (const MenuItemResource& item : popup.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setProperty(kCommandProperty, item.command);
@@ -122,6 +131,9 @@ void CFrameWnd::BuildMenu(unsigned nIDResource)
             QObject::connect(action, &QAction::triggered, window, [this, command] { OnCommand(command); });
         }
         QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { OnInitMenuPopup(menu); });
+        QAction* before = bar->actions().value(position, nullptr);
+        bar->insertMenu(before, menu);
+        ++position;
     }
 }
 

@@ -45,6 +45,12 @@ public:
     // The caption: "<document title> - <window title>".
     virtual void OnUpdateFrameTitle();
 
+    // Puts the popups of menu nIDResource into the menu bar after its first
+    // `after` popups, their items routed as the frame's own.
+    void InsertMenuPopups(unsigned nIDResource, int after);
+    // Adds the keys of accelerator table nIDResource to the frame's.
+    void AddAccelerators(unsigned nIDResource) { BuildAccelerators(nIDResource); }
+
     // Resizes the frame so that its client area is cx by cy pixels.
     void SetClientSize(int cx, int cy);
 

@@ -29,7 +29,23 @@ constexpr std::array kMainFrameKeys{
     AcceleratorEntry{kShift, VK_F6, ID_PREV_PANE},
 };
 
-constexpr std::array kAcceleratorTables{AcceleratorTable{IDR_MAINFRAME, kMainFrameKeys}};
+// Table 129: the study tools' keys, which no key of table 128 uses. The
+// main frame has them whether or not it shows their menu, so that they are
+// the same for everybody.
+constexpr std::array kStudyKeys{
+    AcceleratorEntry{FVIRTKEY, VK_F9, ID_SENCENJE_PO_KORAKIH},
+    AcceleratorEntry{FVIRTKEY, VK_F10, ID_NASLEDNJA_VRSTICA},
+    AcceleratorEntry{kShift, VK_F10, ID_VRSTICA_NAZAJ},
+    AcceleratorEntry{FVIRTKEY, VK_F11, ID_NASLEDNJA_TOCKA},
+    AcceleratorEntry{FVIRTKEY, VK_F5, ID_DO_KONCA},
+    AcceleratorEntry{kShift, VK_F5, ID_USTAVI_KORAKE},
+    AcceleratorEntry{FVIRTKEY, VK_F8, ID_DO_PRVE_RAZLIKE},
+};
+
+constexpr std::array kAcceleratorTables{
+    AcceleratorTable{IDR_MAINFRAME, kMainFrameKeys},
+    AcceleratorTable{IDR_STUDY, kStudyKeys},
+};
 
 }  // namespace
 

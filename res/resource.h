@@ -17,6 +17,18 @@ inline constexpr unsigned ID_SENCENJE = 32775;
 inline constexpr unsigned ID_VNOS_PODATKOV = 32776;
 inline constexpr unsigned ID_IZHOD = 32777;
 
+// The study tools: their menu, shown only when the window is started for
+// them, and their keys, which every window has.
+inline constexpr unsigned IDR_STUDY = 129;
+inline constexpr unsigned ID_SENCENJE_PO_KORAKIH = 32780;
+inline constexpr unsigned ID_NASLEDNJA_VRSTICA = 32781;
+inline constexpr unsigned ID_VRSTICA_NAZAJ = 32782;
+inline constexpr unsigned ID_NASLEDNJA_TOCKA = 32783;
+inline constexpr unsigned ID_DO_KONCA = 32784;
+inline constexpr unsigned ID_USTAVI_KORAKE = 32785;
+inline constexpr unsigned ID_DO_PRVE_RAZLIKE = 32786;
+inline constexpr unsigned ID_MAPA_STUDENTA = 32787;
+
 // Controls of the input dialog: the x column, the y column, the z column,
 // the light and the colour.
 inline constexpr unsigned IDC_X1 = 1001, IDC_X2 = 1002, IDC_X3 = 1003;

@@ -110,6 +110,11 @@ awk '
             r = ratio("BM_CommandsTraced/fullhd", "BM_Commands/fullhd")
             check("BM_CommandsTraced/fullhd (trace into a file) at most 3x BM_Commands/fullhd", r, "x", r <= 3)
         }
+        # A step of the stepping at full HD, with its repaint, well within a
+        # frame of the screen: under 4 ms, a quarter of 16 ms.
+        for (step in t)
+            if (step ~ /^BM_Step(Row|Pixel)$/)
+                check(step " (full HD) under 4 ms", t[step] / 1e6, " ms", t[step] / 1e6 < 4)
         exit missed
     }' "$medians" || status=$?
 

@@ -19,15 +19,16 @@ tintrax_run_packages=(
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
 # the Debian package, lintian, which checks it, Qt's own translations, and
 # a session bus with the accessibility bus and Python's AT-SPI binding,
-# through which a test reads the window as a screen reader does.
+# through which the window sessions read the study panel and what a screen
+# reader finds.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     xvfb xdotool x11-utils x11-apps imagemagick
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
     qt6-translations-l10n
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     time util-linux
 )
 

@@ -1,6 +1,7 @@
 #include "view/PixelFacts.h"
 
 #include "core/text/PlainNumberText.h"
+#include "view/StudentFolder.h"
 
 #include <algorithm>
 #include <tuple>
@@ -54,6 +55,9 @@ std::vector<std::string> PixelFacts::Facts(int x, int y)
     const std::int64_t tableX = std::int64_t{x} - kPlotOffset;
     const std::int64_t tableY = std::int64_t{y} - kPlotOffset;
     AddSpanFacts(tableX, tableY, facts);
+    if (m_student != nullptr)
+        for (std::string& line : m_student->FactLines(x, y))
+            facts.push_back(std::move(line));
     AddOutlineFacts(tableX, tableY, facts);
     AddLightingFacts(x, y, facts);
     return facts;

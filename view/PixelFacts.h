@@ -15,6 +15,8 @@
 
 #include "core/stages/PenRamp.h"
 
+class StudentFolder;
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,9 +39,14 @@ public:
     // lookup, painted in these pens.
     void NoteSpans(const PenColours& pens);
 
+    // A student's folder whose lines the facts name too, after the
+    // reference's; null for none. It must outlive its use here.
+    void NoteStudent(const StudentFolder* student) { m_student = student; }
+
     // One line per fact at client pixel (x, y), the first naming the pixel;
-    // the span entries in table order, then the outline lines, then the
-    // vertices and the light.
+    // the span entries in table order, then the student's line and what
+    // became of the pixel, then the outline lines, then the vertices and
+    // the light.
     std::vector<std::string> Facts(int x, int y);
 
 private:
@@ -72,4 +79,5 @@ private:
     bool m_spanIndexStale = false;
     std::vector<SpanRun> m_spanRuns;  // sorted by row, then column
     PenColours m_pens{};
+    const StudentFolder* m_student = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "view/MagnifiedClient.h"
 #include "view/PictureDescription.h"
+#include "view/StepPanel.h"
 
 #include <QString>
 #include <QWidget>
@@ -44,6 +45,14 @@ const AFX_MSGMAP_ENTRY CTintraxView::messageEntries[] = {
     {ID_SENCENJE, Handler(&CTintraxView::OnSencenje)},
     {ID_VNOS_PODATKOV, Handler(&CTintraxView::OnVnosPodatkov)},
     {ID_IZHOD, Handler(&CTintraxView::OnIzhod)},
+    {ID_SENCENJE_PO_KORAKIH, Handler(&CTintraxView::OnSencenjePoKorakih)},
+    {ID_NASLEDNJA_VRSTICA, Handler(&CTintraxView::OnNaslednjaVrstica)},
+    {ID_VRSTICA_NAZAJ, Handler(&CTintraxView::OnVrsticaNazaj)},
+    {ID_NASLEDNJA_TOCKA, Handler(&CTintraxView::OnNaslednjaTocka)},
+    {ID_DO_KONCA, Handler(&CTintraxView::OnDoKonca)},
+    {ID_USTAVI_KORAKE, Handler(&CTintraxView::OnUstaviKorake)},
+    {ID_DO_PRVE_RAZLIKE, Handler(&CTintraxView::OnDoPrveRazlike)},
+    {ID_MAPA_STUDENTA, Handler(&CTintraxView::OnMapaStudenta)},
 };
 
 const AFX_MSGMAP CTintraxView::messageMap = MessageMap(messageEntries);
@@ -91,7 +100,7 @@ void CTintraxView::PlotPoint(std::int32_t x, std::int32_t y, double intensity)
         dump << "Pen = " << penNumber << "\n";
 }
 
-void CTintraxView::PlotSpans()
+void CTintraxView::PlotSpans(EntryRange range)
 {
     // Every span pixel is plotted as PlotPoint plots it: pixel (x + 1, y + 1)
     // in the pen of its intensity, then its trace line. A context of its own
@@ -104,8 +113,8 @@ void CTintraxView::PlotSpans()
     const bool traced = dump.IsEnabled();
     // A pixel written could, as far as the compiler knows, be the count, so
     // the loop keeps its own copy.
-    const std::int32_t count = g_spanCount;
-    for (std::int32_t i = 1; i <= count; ++i) {
+    const std::int32_t count = std::min(range.last, g_spanCount);
+    for (std::int32_t i = std::max(range.first, 1); i <= count; ++i) {
         const ScanPoint& span = g_spans[static_cast<std::size_t>(i)];
         const std::int32_t penNumber = PenNumber(span.intensity);
         painter.Paint(std::int64_t{span.x} + 1, std::int64_t{span.y} + 1, m_pens[PenIndex(penNumber)]);
@@ -142,6 +151,7 @@ void CTintraxView::OnPrikaziTrikotnik()
 
 void CTintraxView::OnSencenje()
 {
+    EndStepping();
     MakePens(true);
     CommandReport report(ShadeTriangle(CommandOutput{}));
     if (report.refusal.has_value()) {
@@ -149,7 +159,11 @@ void CTintraxView::OnSencenje()
     } else {
         m_inspector.NoteSpans(PenColours());
         RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-        PlotSpans();
+        PlotSpans({1, g_spanCount});
+        if (m_student.has_value()) {
+            CompareStudent();
+            ShowDifferencePicture();
+        }
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
         DescribePicture("Sencenje");
@@ -169,8 +183,12 @@ void CTintraxView::OnIzhod()
 
 void CTintraxView::OnDraw(CDC* pDC)
 {
-    // The view keeps no picture, so there is nothing to draw.
+    // The view keeps no picture, so there is nothing to draw. An erase that
+    // the stepping did not ask for (a resize, a new document, a drawing
+    // command) ends the stepping, whose picture it took away.
     (void)pDC;
+    if (m_steps.has_value() && !m_clearingForSteps && !m_printing)
+        EndStepping();
 #ifndef NDEBUG
     if (const CDocument* document = GetDocument())
         document->AssertValid();

@@ -12,6 +12,9 @@
 #include "framework/View.h"
 #include "view/CommandReport.h"
 #include "view/PixelFacts.h"
+#include "view/ShadingSteps.h"
+#include "view/StepFacts.h"
+#include "view/StudentFolder.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <optional>
 
 class MagnifiedClient;
+class StepPanel;
 
 class CTintraxView : public DeclaredClass<CTintraxView, CView> {
 public:
@@ -66,6 +70,17 @@ public:
     PixelFacts& Inspector() { return m_inspector; }
     MagnifiedClient* Magnifier() { return m_magnifier.get(); }
 
+    // Whether "Sencenje" is being stepped through, and how far; the panel
+    // beside the picture that shows it.
+    const ShadingSteps* Steps() const { return m_steps ? &*m_steps : nullptr; }
+    const StepPanel* Panel() const { return m_stepPanel.get(); }
+
+    // A student's folder, compared at every "Sencenje" (and every stepping
+    // through it): the client area then shows the difference picture, the
+    // tooltip and the panel the student's values beside the reference's.
+    void OpenStudentFolder(const std::string& folder);
+    const StudentFolder* Student() const { return m_student ? &*m_student : nullptr; }
+
     static const AFX_MSGMAP messageMap;
 
 protected:
@@ -80,6 +95,26 @@ protected:
     void OnIzhod();
     void OnVnosPodatkov();
 
+    // Stepping through "Sencenje" (TintraxViewSteps.cpp). "Sencenje po
+    // korakih" does what "Sencenje" does but paints nothing; the others
+    // paint the next row, take the last row away, paint the next pixel,
+    // paint the rest (which ends the stepping) and end it as it stands.
+    void OnSencenjePoKorakih();
+    void OnNaslednjaVrstica();
+    void OnVrsticaNazaj();
+    void OnNaslednjaTocka();
+    void OnDoKonca();
+    void OnUstaviKorake();
+    // While stepping with a student's folder: paints up to the first pixel
+    // where the student's file differs from the reference.
+    void OnDoPrveRazlike();
+    // "Mapa studenta...": asks for a student's folder.
+    void OnMapaStudenta();
+
+    // Printing draws the view on a page, which is no erase of the window.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
 private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 
@@ -87,8 +122,22 @@ private:
     // Tells screen readers what the picture now shows after `command`.
     void DescribePicture(const char* command);
 
-    // PlotPoint for every span pixel, g_spans[1..g_spanCount], in order.
-    void PlotSpans();
+    // PlotPoint for the span pixels g_spans[range], in order.
+    void PlotSpans(EntryRange range);
+
+    // The steps' part of the view: painting what a step adds, the panel,
+    // and the end of the stepping, which deletes the pens.
+    void PaintStep(EntryRange range);
+    void ShowStepFacts();
+    void EndStepping();
+    // Clears the client area for the stepping itself, which does not end it.
+    void ClearForSteps();
+
+    // Compares the student's folder for the client area as it is now, and
+    // names it and its verdict in the caption.
+    void CompareStudent();
+    // The difference picture over the whole client area.
+    void ShowDifferencePicture();
 
     // The colours of the pens as they are now.
     PixelFacts::PenColours PenColours() const;
@@ -97,6 +146,12 @@ private:
     ReportHandler m_reportHandler;
     std::optional<InputRecord> m_dialogStartValues;
     bool m_fullPathsInMessages = false;
+    std::optional<ShadingSteps> m_steps;
+    StepScene m_stepScene;
+    std::unique_ptr<StepPanel> m_stepPanel;
+    bool m_clearingForSteps = false;
+    bool m_printing = false;
+    std::optional<StudentFolder> m_student;
     PixelFacts m_inspector;
     std::unique_ptr<MagnifiedClient> m_magnifier;  // goes before the inspector it reads
 };

@@ -124,15 +124,16 @@ stop_program() {
 trap stop_program EXIT
 
 # Starts the program as a user starts it, in $scratch/session with settings
-# of its own, and waits for its main window. Sets `pid`, `main` and
-# `menu_height`.
+# of its own and the given arguments, and waits for its main window, whose
+# caption matches `window_name` (a new document's by default). Sets `pid`,
+# `main` and `menu_height`.
 start_program() {
     say "starting the program"
     mkdir -p "$scratch/session" "$scratch/config"
-    (cd "$scratch/session" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program") \
+    (cd "$scratch/session" && exec env XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$program" "$@") \
         >"$scratch/program.log" 2>&1 &
     pid=$!
-    main=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Untitled - Tintrax$' | head -n 1) ||
+    main=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "${window_name:-^Untitled - Tintrax\$}" | head -n 1) ||
         fail "the main window did not appear: $(cat "$scratch/program.log")"
     local WIDTH HEIGHT X Y SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$main")"

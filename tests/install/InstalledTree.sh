@@ -57,6 +57,8 @@ grep -qx "MimeType=$scene_type;" "$desktop" || fail "the desktop entry does not 
 # A file manager passes the file for %f; the menu passes nothing, and
 # --desktop then drops the --scene left without its file.
 grep -qx 'Exec=tintrax --desktop --scene %f' "$desktop" || fail "the desktop entry does not open a scene with --scene"
+# Its second action starts the window with the study tools' menu.
+grep -qx 'Exec=tintrax --desktop --study' "$desktop" || fail "the desktop entry has no action for the study tools"
 metainfo=("$tree"/share/metainfo/*.metainfo.xml)
 grep -q "<mediatype>$scene_type</mediatype>" "${metainfo[0]}" || fail "the metainfo does not name $scene_type"
 grep -q '<screenshot type="default">' "${metainfo[0]}" || fail "the metainfo has no screenshot"

@@ -1,0 +1,17 @@
+// --study and --student DIR: the window started with the study tools'
+// menu, and with a student's folder to compare with.
+#pragma once
+
+#include <optional>
+
+class CTintraxApp;
+
+namespace launch {
+
+// Takes --study and "--student DIR" (or "--student=DIR") out of the
+// arguments, so the framework sees only its own, and tells the
+// application. Returns the exit status when the program must end here: a
+// --student without its folder.
+std::optional<int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv);
+
+}  // namespace launch
