@@ -1,6 +1,7 @@
 #include "cli/CourseOptions.h"
 
 #include "cli/LightFacing.h"
+#include "cli/OptionReader.h"
 #include "cli/ProgramMessages.h"
 #include "cli/SceneFields.h"
 #include "cli/SceneFile.h"
@@ -36,8 +37,8 @@ struct ModeOptions {
 };
 
 constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 9> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
-    "--size", "--diff-png", "--diff-outline-png", "--report"};
+constexpr std::array<std::string_view, 12> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
+    "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom"};
 constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
 constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 
@@ -80,6 +81,37 @@ std::optional<std::string> ReadMaxOption(std::string_view, std::string_view valu
 std::optional<std::string> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
 {
     options.ignoreFormat = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadCsvBomOption(std::string_view, std::string_view, ProgramOptions& options)
+{
+    options.csvBom = true;
+    return std::nullopt;
+}
+
+// Four numbers of at least 0, one for each stage file in the stages' order:
+// "1,1,1,2" gives koncni.out twice the weight of each of the others.
+std::optional<std::string> ReadPointsOption(std::string_view, std::string_view value, ProgramOptions& options)
+{
+    const std::string refusal = "--points needs four numbers of at least 0 separated by commas, one for each of "
+                                "Tintrax.out, int1.out, test.out and koncni.out, not "
+        + QuotedForMessage(value) + ".";
+    std::array<double, 4> points{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t comma = value.find(',', start);
+        const bool last = i + 1 == points.size();
+        if (last != (comma == std::string_view::npos))
+            return refusal;
+        std::string why;
+        const std::optional<double> point = ReadReal(value.substr(start, last ? std::string_view::npos : comma - start), why);
+        if (!point.has_value() || *point < 0.0)
+            return refusal;
+        points[i] = *point;
+        start = comma + 1;
+    }
+    options.points = points;
     return std::nullopt;
 }
 
@@ -152,6 +184,9 @@ std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_vie
         status = kExitBadCommandLine;
         return std::nullopt;
     }
+    if (const auto option = OptionAfterTheEnd(arguments, ProgramOptionNames()))
+        Tell("warning: " + QuotedForMessage(*option)
+            + " after \"--\" is taken as a name, not as the option; the options go before \"--\".");
     if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
     return options;

@@ -21,6 +21,8 @@ std::optional<std::string> ReadCompareOption(std::string_view option, std::strin
 std::optional<std::string> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
 std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadPointsOption(std::string_view option, std::string_view value, ProgramOptions& options);
+std::optional<std::string> ReadCsvBomOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;
 // nothing when every option given belongs to the mode.

@@ -158,7 +158,9 @@ std::optional<std::vector<GivenOption>> ReadOptions(
         if (valueFollows && LooksLikeOption(arguments[i + 1])) {
             error = std::string(option->name) + " needs a value, and " + QuotedForMessage(arguments[i + 1])
                 + " is an option; a value that begins with \"-\" is written " + std::string(option->name)
-                + "=VALUE or after \"--\".";
+                + "=VALUE, as " + QuotedForMessage("./" + std::string(arguments[i + 1]))
+                + ", or after \"--\" with " + std::string(option->name) + " the last option before it (tintrax [OPTION]... "
+                + std::string(option->name) + " -- VALUE...).";
             return std::nullopt;
         }
         if (!valueFollows) {
@@ -194,6 +196,20 @@ std::optional<std::vector<GivenOption>> ReadOptions(
         return std::nullopt;
     }
     return given;
+}
+
+std::optional<std::string_view> OptionAfterTheEnd(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> known)
+{
+    const auto end = std::find(arguments.begin(), arguments.end(), kEndOfOptions);
+    if (end == arguments.end())
+        return std::nullopt;
+    for (auto argument = end + 1; argument != arguments.end(); ++argument) {
+        const std::string_view name = SplitOption(*argument).name;
+        if (std::find(known.begin(), known.end(), name) != known.end())
+            return *argument;
+    }
+    return std::nullopt;
 }
 
 }  // namespace cli

@@ -49,6 +49,12 @@ std::string UnknownOptionMessage(std::string_view name, std::span<const std::str
 std::optional<std::string> FirstUnknownOption(
     std::span<const std::string_view> arguments, std::span<const std::string_view> known);
 
+// The first argument after "--" that names one of the `known` options
+// ("--scene" or "--scene=s"): it is taken as a value there, which is
+// seldom what was meant, and worth a warning.
+std::optional<std::string_view> OptionAfterTheEnd(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> known);
+
 // One option of a table: its name and whether a value follows it.
 struct OptionName {
     std::string_view name;

@@ -174,9 +174,16 @@ For a course, without --render:
   tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
           [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
           [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]
-          [--diff-outline-png FILE] [--report FILE]
+          [--diff-outline-png FILE] [--report FILE] [--roster FILE]
+          [--points A,B,C,D] [--csv-bom]
                         compare the stage files in each DIR with the scene's
                         and write nothing into them (see the manual page).
+                        --roster names the students who should have handed
+                        in (a CSV, the folder's name first); --points weighs
+                        each agreeing file in the gradebook's score;
+                        --csv-bom starts the CSV with a byte-order mark for
+                        Excel. An output that is an input, another output
+                        or inside a folder being graded is refused.
                         --size WxH gives the client area of the pictures:
                         --diff-png and --diff-outline-png (one folder) show
                         where koncni.out's (Tintrax.out's) pixels differ,

@@ -7,6 +7,7 @@
 #include "core/stages/BuiltInScene.h"
 #include "core/stages/Scene.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,6 +71,9 @@ struct ProgramOptions {
     std::string json;  // --json: the gradebook as JSON, "-" for standard output
     int maxShown = 5;  // --max: the differing lines shown per file
     bool ignoreFormat = false;
+    std::string roster;  // --roster: the class's list of students, a CSV file
+    std::array<double, 4> points{1, 1, 1, 1};  // --points: each agreeing file's share of the score
+    bool csvBom = false;  // --csv-bom: the CSV starts with a byte-order mark, for Excel
     std::string writeScene;
     // The course's pictures (pictures/): --draw DIR, and beside --compare
     // the difference pictures and the class report.

@@ -48,7 +48,7 @@ _tintrax()
                 ;;
             *" --compare "*)
                 options="$scene_options --tolerance --csv --json --max --ignore-format --size --diff-png
-                    --diff-outline-png --report"
+                    --diff-outline-png --report --roster --points --csv-bom"
                 ;;
             *" --write-scene "*)
                 options=$scene_options

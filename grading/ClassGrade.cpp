@@ -6,7 +6,7 @@ namespace grading {
 
 bool ClassGrade::AllAgree() const
 {
-    return std::all_of(folders.begin(), folders.end(), [this](const FolderGrade& folder) {
+    return unsubmitted.empty() && std::all_of(folders.begin(), folders.end(), [this](const FolderGrade& folder) {
         return folder.verdict == FolderVerdict::Agrees
             || (setting.ignoreFormat && folder.verdict == FolderVerdict::FormatOnly);
     });
@@ -80,6 +80,28 @@ std::string_view FileVerdictWord(const FileComparison& file)
         return "not-compared";
     }
     return {};
+}
+
+double FolderScore(const FolderGrade& folder, const GradingSetting& setting)
+{
+    if (folder.verdict == FolderVerdict::NoFolder || folder.verdict == FolderVerdict::Refused)
+        return 0;
+    double score = 0;
+    for (std::size_t i = 0; i < folder.comparison.files.size(); ++i) {
+        const FileComparison::Outcome outcome = folder.comparison.files[i].outcome;
+        if (outcome == FileComparison::Outcome::Agrees
+            || (setting.ignoreFormat && outcome == FileComparison::Outcome::FormatOnly))
+            score += setting.points[i];
+    }
+    return score;
+}
+
+std::vector<std::string_view> FolderDiagnosisWords(const FolderGrade& folder)
+{
+    std::vector<DiagnosisNote> notes = folder.diagnoses;
+    for (const FileComparison& file : folder.comparison.files)
+        notes.insert(notes.end(), file.diagnoses.begin(), file.diagnoses.end());
+    return DiagnosisWords(notes);
 }
 
 }  // namespace grading

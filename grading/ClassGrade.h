@@ -6,6 +6,7 @@
 
 #include "grading/ReferenceComparison.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ enum class FolderVerdict {
 
 struct FolderGrade {
     std::string folder;  // as given on the command line
+    // The folder's own name, without the path before it and the trailing
+    // slash: what a roster and a learning-management system know.
+    std::string student;
+    // What the folder's files have in common beyond each file's own
+    // diagnoses: the files of another scene, the same wrong file as others.
+    std::vector<DiagnosisNote> diagnoses;
     std::vector<AccidentNote> accidents;
     // The four files' comparison (files[i].fileName names each stage file;
     // each FileComparison holds its verdict, counts, the first differences
@@ -61,13 +68,33 @@ struct GradingSetting {
     double tolerance = 0.0;
     bool ignoreFormat = false;       // --ignore-format: format-only counts as agreeing
     std::size_t shownDifferences = kShownDifferences;  // --max N
+    // --points: what each stage file that agrees adds to the score, in the
+    // stages' order.
+    std::array<double, 4> points{1, 1, 1, 1};
+};
+
+// --roster: the students who should have handed in, with the columns the
+// teacher keeps for each, carried into the gradebook as they are.
+struct Roster {
+    std::vector<std::string> carriedColumns;  // the header's names after the folder column
+    struct Student {
+        std::string name;                  // the folder's name
+        std::vector<std::string> carried;  // as many as carriedColumns
+    };
+    std::vector<Student> students;
 };
 
 struct ClassGrade {
     GradingSetting setting;
     std::vector<FolderGrade> folders;  // in the order given
+    std::optional<Roster> roster;
+    std::vector<std::string> unsubmitted;  // the roster's students with no folder
+    // Told once for the class, before the summary: a --scene that may be
+    // missing, folders that are not on the roster.
+    std::vector<std::string> warnings;
 
-    // Every folder agrees (format-only folders too, with ignoreFormat).
+    // Every folder agrees (format-only folders too, with ignoreFormat), and
+    // every student on the roster handed one in.
     bool AllAgree() const;
 };
 
@@ -77,6 +104,11 @@ std::string_view AccidentWord(SubmissionAccident accident);
 // two files under another case are one "other-case".
 std::vector<std::string_view> AccidentWords(const FolderGrade& folder);
 std::string_view FolderVerdictWord(FolderVerdict verdict);
+// The stage files that agree, each adding its --points (a format-only file
+// too, with --ignore-format).
+double FolderScore(const FolderGrade& folder, const GradingSetting& setting);
+// The words of the folder's diagnoses and its files', each once.
+std::vector<std::string_view> FolderDiagnosisWords(const FolderGrade& folder);
 // "agrees", "format-only", "differs", "missing", "unreadable",
 // "symbolic-link", "not-compared".
 std::string_view FileVerdictWord(const FileComparison& file);

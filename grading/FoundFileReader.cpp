@@ -50,10 +50,15 @@ std::optional<FoundFileReader::Line> FoundFileReader::Next()
     }
 }
 
+// Reading more moves what is left to the buffer's front; that is done only
+// once less than half a buffer is left, so that a caller who asks for much
+// and takes little at a time (a line, when the files differ on every one)
+// moves each byte once or twice, not once for every line.
 std::string_view FoundFileReader::Buffered(std::size_t wanted)
 {
     wanted = std::min(wanted, kReadBufferSize);
-    while (static_cast<std::size_t>(m_end - m_start) < wanted && Fill()) {
+    while (static_cast<std::size_t>(m_end - m_start) < wanted
+        && static_cast<std::size_t>(m_end - m_start) < kReadBufferSize / 2 && Fill()) {
     }
     return {m_start, static_cast<std::size_t>(m_end - m_start)};
 }

@@ -30,8 +30,9 @@ public:
     // file, on an error or at the limit.
     std::optional<Line> Next();
 
-    // What is read and not yet taken, at least `wanted` bytes of it where
-    // the file (and the limit) has them; valid until the next call.
+    // What is read and not yet taken, at least `wanted` bytes of it, or at
+    // least half a buffer, where the file (and the limit) has them; valid
+    // until the next call.
     std::string_view Buffered(std::size_t wanted);
     // Takes `size` bytes of what Buffered() gave, whole lines only.
     void Consume(std::size_t size) { m_start += size; }

@@ -4,14 +4,15 @@
 #include "core/files/StageFileNames.h"
 #include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
+#include "grading/SceneRecognition.h"
+#include "grading/SpanDiagnosis.h"
+#include "grading/SpreadWork.h"
 #include "grading/StageLineMeaning.h"
 #include "grading/SubmissionFolder.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 using namespace core;
 
@@ -76,23 +77,6 @@ void NameFiles(ReferenceComparison& result, const std::string& folder)
     }
 }
 
-// Runs `work(i)` for every i below `count`, spread over the machine's cores.
-void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work)
-{
-    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<std::size_t> next{0};
-    const auto worker = [&]() {
-        for (std::size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t i = 1; i < threads; ++i)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& thread : pool)
-        thread.join();
-}
-
 // One file compared as its text forms, without holding it.
 FileComparison CompareAsItForms(const char* fileName, const std::string& path, const ComparisonSetting& setting,
     const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
@@ -102,6 +86,77 @@ FileComparison CompareAsItForms(const char* fileName, const std::string& path, c
     append(text);
     text.Commit();
     return comparison.Finish();
+}
+
+// What the students' span files read for their diagnoses may hold at once.
+constexpr std::size_t kSpanDiagnosisMemory = std::size_t{1} << 30;
+
+// Hands the reference's text of the stage just run to `sink`, a piece at a
+// time: again from the tables, or from the text held.
+using ReferenceText = std::function<void(const std::function<void(std::string_view)>& sink)>;
+
+ReferenceText FormedAgain(StageLines append)
+{
+    return [append](const std::function<void(std::string_view)>& sink) {
+        ReplacedFile text([&sink](std::string_view piece) { sink(piece); });
+        append(text);
+        text.Commit();
+    };
+}
+
+ReferenceText Held(const std::string& reference)
+{
+    return [&reference](const std::function<void(std::string_view)>& sink) { sink(reference); };
+}
+
+// A file that differs with no diagnosis of its own, or, for the pixels,
+// only that they are in another order: the rows tell more.
+bool DiffersUndiagnosed(const FileComparison& file)
+{
+    return file.outcome == FileComparison::Outcome::Differs
+        && (file.diagnoses.empty()
+            || (file.diagnoses.size() == 1 && file.diagnoses[0].kind == Diagnosis::LinesReordered));
+}
+
+// The diagnoses that need more than one line pair at a time: the scene
+// recognised from int1.out, koncni.out paired by pixel. Made only for the
+// folders whose file differs with no diagnosis of its own, after the
+// comparison, so that a class that is right costs nothing more.
+void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, std::int64_t expectedAtMost,
+    const std::vector<SubmissionFiles>& folders, std::vector<ReferenceComparison>& results, double tolerance)
+{
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (folders[i].readable && DiffersUndiagnosed(results[i].files[index]))
+            differing.push_back(i);
+    if (differing.empty())
+        return;
+    if (index == kIntensityFileIndex) {
+        std::string reference;
+        referenceText([&reference](std::string_view piece) { reference += piece; });
+        for (const std::size_t i : differing)
+            if (auto note = RecogniseScene(reference, SmallFileText(folders[i].paths[index]), tolerance))
+                results[i].files[index].diagnoses.push_back(std::move(*note));
+        return;
+    }
+    if (index != kSpanFileIndex)
+        return;
+    SpanPixels reference;
+    referenceText([&reference](std::string_view piece) { reference.Add(piece); });
+    reference.Finish();
+    reference.SortForLookUp();
+    // Each student's pixels are read whole beside the reference's: no more
+    // folders side by side than the bound holds.
+    const std::size_t atOnce = kSpanDiagnosisMemory / std::max<std::size_t>(reference.Bytes(), 1);
+    RunSpread(differing.size(), [&](std::size_t at) {
+        const std::size_t i = differing[at];
+        const std::optional<SpanPixels> found = SpanPixelsOfFile(folders[i].paths[index], 2 * expectedAtMost);
+        if (!found.has_value())
+            return;
+        std::vector<DiagnosisNote> notes = DiagnoseSpans(reference, *found, tolerance);
+        std::vector<DiagnosisNote>& diagnoses = results[i].files[index].diagnoses;
+        diagnoses.insert(diagnoses.end(), notes.begin(), notes.end());
+    }, atOnce);
 }
 
 }  // namespace
@@ -158,6 +213,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
                     results[0].files[index] = CompareAsItForms(
                         kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
                     results[0].files[index].foundAs = folders[0].foundAs[index];
+                    DiagnoseAcrossLines(index, FormedAgain(append), expectedAtMost, folders, results, setting.tolerance);
                 }
                 return;
             }
@@ -165,7 +221,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             ReplacedFile text([&reference](std::string_view piece) { reference += piece; });
             append(text);
             text.Commit();
-            OnEveryCore(folders.size(), [&](std::size_t folder) {
+            RunSpread(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;
                 StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
@@ -175,6 +231,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
                 file = comparison.Finish();
                 file.foundAs = folders[folder].foundAs[index];
             });
+            DiagnoseAcrossLines(index, Held(reference), static_cast<std::int64_t>(reference.size()), folders, results,
+                setting.tolerance);
         });
     for (std::size_t i = 0; i < folders.size(); ++i) {
         results[i].refusal = refusal;

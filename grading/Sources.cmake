@@ -3,11 +3,18 @@
 set(tintrax_grading_sources
     ClassGrade.cpp
     ClassRun.cpp
+    Diagnosis.cpp
     FormatDifference.cpp
     FoundFileReader.cpp
     LineDifference.cpp
+    LineNumbers.cpp
     PixelSetFingerprint.cpp
     ReferenceComparison.cpp
+    RosterFile.cpp
+    SceneRecognition.cpp
+    SpanDiagnosis.cpp
+    SpreadWork.cpp
     StageFileComparison.cpp
     StageLineMeaning.cpp
-    SubmissionFolder.cpp)
+    SubmissionFolder.cpp
+    ValuePattern.cpp)

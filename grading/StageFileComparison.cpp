@@ -5,6 +5,7 @@
 #include "grading/FormatDifference.h"
 #include "grading/FoundFileReader.h"
 #include "grading/PixelSetFingerprint.h"
+#include "grading/ValuePattern.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,6 +73,16 @@ bool FormatSetAside(const FoundFileReader::Line& found, std::string_view cleaned
     return cleaned.size() != found.text.size() || !found.ended;
 }
 
+// Bytes that no text file holds: NUL and the controls other than the tab,
+// the line ends, the form feed and the escape.
+bool HoldsBinaryBytes(std::string_view line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && c != '\t' && c != '\r' && c != '\f' && c != '\x1b';
+    });
+}
+
 std::string Kept(std::string_view line)
 {
     return std::string(line.substr(0, kShownLineLength));
@@ -83,6 +94,7 @@ StageFileComparison::StageFileComparison(std::string fileName, const std::string
     const ComparisonSetting& setting, LineDescription lines, std::int64_t expectedAtMost)
     : m_setting(setting)
     , m_lines(std::move(lines))
+    , m_values(std::make_unique<ValuePattern>(m_lines.fields))
 {
     m_result.fileName = std::move(fileName);
     const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
@@ -229,6 +241,8 @@ std::optional<StageFileComparison::FoundLine> StageFileComparison::NextFound()
         return std::nullopt;
     }
     ++m_foundPulled;
+    if (m_firstBinaryLine == 0 && HoldsBinaryBytes(found->text))
+        m_firstBinaryLine = m_foundPulled;
     const std::string_view text = Cleaned(found->text);
     return FoundLine{text, found->ended, FormatSetAside(*found, text)};
 }
@@ -374,6 +388,7 @@ void StageFileComparison::ComparePair(std::string_view expected, const KeptLine&
     }
     ++m_result.differentLines;
     NoteFirstDifference(m_foundDone);
+    m_values->Add(expected, found.text);
     NoteDifferent(expected, found.text, std::move(*difference));
 }
 
@@ -435,6 +450,7 @@ void StageFileComparison::NoteMissingAtEnd(std::string_view expected)
     ++m_expectedDone;
     if (m_result.missingLines++ == 0) {
         m_result.firstMissingMeaning = m_lines.meaning(m_expectedDone);
+        m_result.firstMissingLine = Kept(expected);
         NoteFirstDifference(m_foundDone + 1);
     }
     if (m_fingerprint)
@@ -520,6 +536,38 @@ void StageFileComparison::Judge()
     else if (m_fingerprint && m_fingerprint->Same() && m_result.readInFull)
         m_result.wholeFile = m_result.fileName == kSpanFileName ? "the same pixels in another order"
                                                                 : "the same lines in another order";
+    Diagnose(realDifferences);
+}
+
+// The diagnoses one file tells by itself; those that need the reference's
+// pixels or another file are made after the comparison.
+void StageFileComparison::Diagnose(std::int64_t realDifferences)
+{
+    std::vector<DiagnosisNote>& notes = m_result.diagnoses;
+    if (m_result.fileSize == 0 && m_result.readInFull && m_result.expectedLines > 0) {
+        notes.push_back({Diagnosis::EmptyFile, "the file is empty"});
+        return;
+    }
+    if (m_firstBinaryLine > 0) {
+        notes.push_back({Diagnosis::BinaryFile,
+            "the file is not text: it holds bytes that no text file holds, the first on line "
+                + std::to_string(m_firstBinaryLine)});
+        return;
+    }
+    if (m_swappedLines > 0 && m_swappedLines == realDifferences && m_result.insertedLines == 0
+        && m_result.droppedLines == 0) {
+        notes.push_back({Diagnosis::FieldsSwapped, m_result.wholeFile});
+        return;
+    }
+    if (!m_result.wholeFile.empty()) {
+        notes.push_back({Diagnosis::LinesReordered, m_result.wholeFile});
+        return;
+    }
+    const bool linesInPlace = m_result.insertedLines == 0 && m_result.droppedLines == 0 && m_result.extraLines == 0
+        && m_result.missingLines == 0;
+    if (linesInPlace)
+        if (std::optional<DiagnosisNote> values = m_values->Diagnose(realDifferences))
+            notes.push_back(std::move(*values));
 }
 
 }  // namespace grading

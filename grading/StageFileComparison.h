@@ -5,6 +5,7 @@
 // the comparison looks for an inserted or a dropped line.
 #pragma once
 
+#include "grading/Diagnosis.h"
 #include "grading/LineDifference.h"
 
 #include <array>
@@ -82,6 +83,7 @@ struct FileComparison {
     std::int64_t firstExtraLength = 0;
     std::int64_t missingLines = 0;      // expected lines after the found end
     std::string firstMissingMeaning;
+    std::string firstMissingLine;       // the reference's text of it, at most kShownLineLength bytes
     bool lastLineUnended = false;       // the found file's last line has no line end
     std::int64_t firstDifferentLine = 0;  // in the student's file, the first line that is not as expected; 0 if none
     // Each kind of format difference once, as a sentence: "every line lacks
@@ -90,6 +92,8 @@ struct FileComparison {
     // What is wrong with the file as a whole, when one thing explains it:
     // "the same pixels in another order", "x and y swapped in every line".
     std::string wholeFile;
+    // What the mistake is, where one thing explains the differences.
+    std::vector<DiagnosisNote> diagnoses;
     std::int64_t bytesRead = 0;  // how much of the student's file was read
     std::int64_t fileSize = 0;   // its size as the system tells it
     bool readInFull = true;      // false: reading stopped once the file was clearly past the reference
@@ -110,6 +114,7 @@ struct ComparisonSetting {
 
 class FoundFileReader;
 class PixelSetFingerprint;
+class ValuePattern;
 
 class StageFileComparison {
 public:
@@ -163,12 +168,15 @@ private:
     void StartFingerprint();
     void SummariseFormat();
     void Judge();
+    void Diagnose(std::int64_t realDifferences);
 
     FileComparison m_result;
     ComparisonSetting m_setting;
     LineDescription m_lines;
     std::unique_ptr<FoundFileReader> m_found;  // null when the file could not be opened
     std::unique_ptr<PixelSetFingerprint> m_fingerprint;  // from the first difference on
+    std::unique_ptr<ValuePattern> m_values;  // what the differing values have in common
+    std::int64_t m_firstBinaryLine = 0;      // the first found line with bytes no text holds
     std::string m_partialLine;  // an expected line cut between two pieces
     std::int64_t m_expectedBytes = 0;
     // The lines waiting while the comparison looks ahead for the place

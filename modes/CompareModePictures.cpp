@@ -3,9 +3,9 @@
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/Tell.h"
+#include "grading/SpreadWork.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
-#include "pictures/SpreadWork.h"
 #include "reports/ClassReportRows.h"
 
 #include <algorithm>
@@ -100,6 +100,12 @@ FolderReport CompareModePictures::Row(const FolderGrade& grade) const
     return row;
 }
 
+std::size_t FoldersPaintedAtOnce(int width, int height)
+{
+    const auto perFolder = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPictureBytesPerPixel;
+    return std::max<std::size_t>(1, kPictureMemoryBudget / std::max<std::size_t>(perFolder, 1));
+}
+
 bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
 {
     if (m_request.report.empty())
@@ -108,7 +114,8 @@ bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
         && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
         m_referenceRow = ReferenceRow();
     m_report.folders.resize(m_pending.size());
-    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); });
+    RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); },
+        FoldersPaintedAtOnce(m_request.width, m_request.height));
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {

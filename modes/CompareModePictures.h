@@ -10,12 +10,22 @@
 #include "pictures/SubmissionPictures.h"
 #include "reports/ClassReport.h"
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace modes {
+
+// What the rows of the class report may hold at once: a folder's pictures
+// take about kPictureBytesPerPixel bytes for each pixel of the client area
+// (its pixels paired with the reference's and its two pictures), and no
+// more folders are painted side by side than kPictureMemoryBudget holds,
+// however many cores there are; one at least.
+inline constexpr std::size_t kPictureMemoryBudget = std::size_t{2} << 30;
+inline constexpr std::size_t kPictureBytesPerPixel = 16;
+std::size_t FoldersPaintedAtOnce(int width, int height);
 
 struct CompareModePictureRequest {
     InputRecord scene;  // its colour gives the pens

@@ -6,18 +6,23 @@
 #include "cli/SceneFile.h"
 #include "cli/StandardOutput.h"
 #include "core/files/ReplacedFile.h"
+#include "core/files/StageFileNames.h"
 #include "core/stages/SceneInput.h"
 #include "core/text/MessageText.h"
 #include "core/text/Tell.h"
 #include "grading/ClassRun.h"
+#include "grading/RosterFile.h"
+#include "grading/SubmissionFolder.h"
 #include "modes/CompareModePictures.h"
 #include "modes/DrawMode.h"
+#include "modes/OutputClash.h"
 #include "pictures/PictureTarget.h"
 #include "reports/ClassTextReport.h"
 #include "reports/Gradebook.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <iostream>
 #include <optional>
@@ -34,31 +39,13 @@ namespace modes {
 
 namespace {
 
-// Whether `place` is `folder` or lies anywhere below it; both are whole
-// paths with every link resolved.
-bool IsWithin(const std::filesystem::path& place, const std::filesystem::path& folder)
-{
-    return std::mismatch(folder.begin(), folder.end(), place.begin(), place.end()).first == folder.end();
-}
-
-// The folder a gradebook, a picture or the class report goes into is none
-// of the students', nor one inside them: a grading run never writes into a
-// submission.
-std::optional<std::string> OutputInAFolder(const std::string& file, const std::vector<std::string>& folders)
-{
-    if (file.empty() || IsStandardOutputName(file))
-        return std::nullopt;
-    std::error_code error;
-    const std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
-    if (error)
-        return std::nullopt;
-    for (const std::string& folder : folders) {
-        const std::filesystem::path submission = std::filesystem::canonical(folder, error);
-        if (!error && IsWithin(place.parent_path(), submission))
-            return folder;
-    }
-    return std::nullopt;
-}
+// An allocation that fails is told in a sentence, and the run goes on with
+// what it can still write.
+constexpr std::string_view kGradingOutOfMemory
+    = "not enough memory to grade the folders; nothing was written (a smaller class at a time may fit).";
+constexpr std::string_view kPicturesOutOfMemory
+    = "not enough memory for the pictures or the class report; they were not written, or not all of them. "
+      "The gradebooks and the report were written.";
 
 // Written whole, as the stage files are, or to standard output.
 bool WriteGradebook(const std::string& path, const std::string& text)
@@ -99,11 +86,16 @@ std::optional<std::string> CompareOutputsRefusal(const ProgramOptions& options)
         return "only one of --csv, --json, --diff-png, --diff-outline-png and --report can be \"-\", standard output.";
     if (options.compareDirs.size() > 1 && (!options.diffPng.empty() || !options.diffOutlinePng.empty()))
         return "--diff-png and --diff-outline-png take one folder; --report shows several.";
-    for (const std::string* output : outputs)
-        if (const auto folder = OutputInAFolder(*output, options.compareDirs))
-            return QuotedForMessage(*output) + " is inside " + QuotedForMessage(*folder)
-                + ", a folder being graded; what --compare writes goes elsewhere.";
-    return std::nullopt;
+    RunFiles files;
+    files.mode = std::string(kCompareOption);
+    files.outputs = {{"--csv", options.csv}, {"--json", options.json}, {"--diff-png", options.diffPng},
+        {"--diff-outline-png", options.diffOutlinePng}, {"--report", options.report}};
+    files.inputs = {{"the scene file", options.sceneFile}, {"the roster", options.roster}};
+    for (const std::string& folder : options.compareDirs)
+        for (const char* name : kStageFileNames)
+            files.inputs.push_back({"a student's file", PathIn(folder, name)});
+    files.folders = options.compareDirs;
+    return OutputClash(files);
 }
 
 GradingSetting GradingSettingOf(const ProgramOptions& options)
@@ -113,6 +105,7 @@ GradingSetting GradingSettingOf(const ProgramOptions& options)
     setting.tolerance = options.tolerance;
     setting.ignoreFormat = options.ignoreFormat;
     setting.shownDifferences = static_cast<std::size_t>(options.maxShown);
+    setting.points = options.points;
     return setting;
 }
 
@@ -137,13 +130,38 @@ int Compare(const ProgramOptions& options)
 {
     if (const auto refusal = CompareOutputsRefusal(options))
         return RefuseCommandLine(*refusal);
+    std::optional<Roster> roster;
+    if (!options.roster.empty()) {
+        std::string why;
+        roster = ReadRosterFile(options.roster, why);
+        if (!roster.has_value()) {
+            std::cerr << why << "\n";
+            return kExitBadCommandLine;
+        }
+    }
     CopyRecordIntoScene(options.input);
-    const ClassGrade grade = GradeClass(options.compareDirs, GradingSettingOf(options));
-    std::ostream& out = ReportStream(CompareOutputs(options));
-    const bool picturesWritten = SaveCompareModePictures(options, grade, out);
-    WriteClassTextReport(out, grade);
-    const bool csvWritten = WriteGradebook(options.csv, GradebookCsv(grade));
+    ClassGrade grade;
+    try {
+        grade = GradeClass(options.compareDirs, GradingSettingOf(options));
+    } catch (const std::bad_alloc&) {
+        Tell(kGradingOutOfMemory);
+        return FinishStandardOutput(kExitWriteFailed);
+    }
+    if (roster.has_value())
+        ApplyRoster(grade, std::move(*roster));
+    // The gradebooks first: they are small, and a run that cannot make its
+    // pictures still leaves the grades.
+    const bool csvWritten
+        = WriteGradebook(options.csv, (options.csvBom ? std::string(kCsvByteOrderMark) : std::string()) + GradebookCsv(grade));
     const bool jsonWritten = WriteGradebook(options.json, GradebookJson(grade));
+    std::ostream& out = ReportStream(CompareOutputs(options));
+    bool picturesWritten = false;
+    try {
+        picturesWritten = SaveCompareModePictures(options, grade, out);
+    } catch (const std::bad_alloc&) {
+        Tell(kPicturesOutOfMemory);
+    }
+    WriteClassTextReport(out, grade);
     const bool refused = std::any_of(grade.folders.begin(), grade.folders.end(),
         [](const FolderGrade& folder) { return folder.verdict == FolderVerdict::Refused; });
     if (refused)
@@ -158,6 +176,16 @@ int Draw(const ProgramOptions& options)
     std::error_code error;
     if (!std::filesystem::is_directory(options.drawDir, error))
         return RefuseCommandLine("--draw needs a folder, and " + QuotedForMessage(options.drawDir) + " is none.");
+    RunFiles files;
+    files.mode = std::string(kDrawOption);
+    files.outputs = {{"--png", options.png}, {"--outline-png", options.outlinePng}};
+    // The folder drawn may take the pictures (a teacher draws "." in a
+    // student's folder), but not in place of the student's own files.
+    files.inputs = {{"the scene file", options.sceneFile}, {"the folder drawn", options.drawDir}};
+    for (const char* name : kStageFileNames)
+        files.inputs.push_back({"a student's file", PathIn(options.drawDir, name)});
+    if (const auto clash = OutputClash(files))
+        return RefuseCommandLine(*clash);
     const DrawRequest request{
         options.drawDir, options.input, options.width, options.height, options.png, options.outlinePng};
     const std::vector<const std::string*> outputs{&options.png, &options.outlinePng};

@@ -94,7 +94,8 @@ void AppendLegend(std::string& page)
 void AppendPicture(std::string& page, const std::string& folder, const ReportPicture& picture)
 {
     page += "<figure><details><summary><img alt=\"";
-    AppendHtmlEscaped(page, picture.caption + " picture of " + folder);
+    AppendHtmlEscaped(page, picture.caption + " picture of ");
+    AppendHtmlName(page, folder);
     page += "\" width=\"" + std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height)
         + "\" src=\"data:image/png;base64,";
     AppendBase64(page, picture.png);
@@ -154,9 +155,9 @@ void AppendDifferences(std::string& page, const ReportFile& file)
         }
         AppendHtmlEscaped(page, difference.what);
         page += "<br>expected: <code>";
-        AppendHtmlEscaped(page, difference.expected);
+        AppendHtmlName(page, difference.expected);
         page += "</code><br>found: <code>";
-        AppendHtmlEscaped(page, difference.found);
+        AppendHtmlName(page, difference.found);
         page += "</code></li>\n";
     }
     page += "</ol>\n";
@@ -165,7 +166,7 @@ void AppendDifferences(std::string& page, const ReportFile& file)
 void AppendFolder(std::string& page, const FolderReport& folder)
 {
     page += std::string("<section class=\"folder ") + (folder.agrees ? "agrees" : "differs") + "\">\n<h2>";
-    AppendHtmlEscaped(page, folder.folder);
+    AppendHtmlName(page, folder.folder);
     page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
     page += "</h2>\n";
     AppendVerdicts(page, folder);

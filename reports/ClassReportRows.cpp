@@ -1,11 +1,13 @@
 #include "reports/ClassReportRows.h"
 
+#include "core/text/MessageText.h"
 #include "grading/StageLineMeaning.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
+using namespace core;
 using namespace grading;
 using namespace pictures;
 
@@ -34,9 +36,15 @@ FolderReport RowOfGrade(const FolderGrade& grade)
     report.agrees = grade.verdict == FolderVerdict::Agrees;
     report.verdict = FolderVerdictWord(grade.verdict);
     for (const AccidentNote& accident : grade.accidents)
-        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + accident.detail);
+        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + SpelledOutName(accident.detail));
     for (std::size_t i = 0; i < comparison.files.size(); ++i)
         report.files.push_back(ReportOfFile(comparison.files[i], static_cast<int>(i) < comparison.compared));
+    // The diagnoses, word and sentence, as the terminal's report has them.
+    for (const DiagnosisNote& note : grade.diagnoses)
+        report.notes.push_back(std::string(DiagnosisWord(note.kind)) + ": " + note.sentence);
+    for (const FileComparison& file : comparison.files)
+        for (const DiagnosisNote& note : file.diagnoses)
+            report.notes.push_back(file.fileName + ": " + std::string(DiagnosisWord(note.kind)) + ": " + note.sentence);
     if (comparison.refusal.has_value())
         report.notes.push_back(comparison.refusal->message);
     return report;

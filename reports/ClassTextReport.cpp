@@ -66,6 +66,8 @@ void WriteClassTable(std::ostream& out, const ClassGrade& grade)
                 out << "; " << file.fileName << " " << FileVerdictWord(file);
         for (const std::string_view word : AccidentWords(folder))
             out << "; " << word;
+        for (const std::string_view word : FolderDiagnosisWords(folder))
+            out << "; " << word;
         out << "\n";
     }
 }
@@ -87,16 +89,22 @@ void WriteClassTextReport(std::ostream& out, const ClassGrade& grade)
             continue;
         }
         WriteFileParagraphs(out, folder.comparison);
+        for (const DiagnosisNote& note : folder.diagnoses)
+            out << "  " << note.sentence << " [" << DiagnosisWord(note.kind) << "]\n";
         if (several)
             out << ComparisonSummary(folder.comparison) << "\n";
     }
     if (!several) {
+        for (const std::string& warning : grade.warnings)
+            out << "Warning: " << warning << "\n";
         if (!grade.folders.empty() && grade.folders[0].verdict != FolderVerdict::NoFolder)
             out << ComparisonSummary(grade.folders[0].comparison) << "\n";
         return;
     }
     out << "\n";
     WriteClassTable(out, grade);
+    for (const std::string& warning : grade.warnings)
+        out << "Warning: " << warning << "\n";
     out << FolderSummary(grade) << "\n";
 }
 

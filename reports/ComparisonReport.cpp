@@ -89,6 +89,14 @@ std::string Differences(const FileComparison& file)
     return parts;
 }
 
+// Each diagnosis as its sentence, with its gradebook word, so that a
+// teacher who reads the report finds the same words in the gradebook.
+void WriteDiagnoses(std::ostream& out, const FileComparison& file)
+{
+    for (const DiagnosisNote& note : file.diagnoses)
+        out << "  " << note.sentence << " [" << DiagnosisWord(note.kind) << "]\n";
+}
+
 void WriteReadBound(std::ostream& out, const FileComparison& file)
 {
     if (file.readInFull)
@@ -133,6 +141,27 @@ std::string ShownOf(const FileComparison& file)
     return total > shown ? ", the first " + GroupedNumber(shown) + " of them:" : ":";
 }
 
+// The lines missing after the student's last line; an empty file is told
+// as empty rather than as a file that ends after its line 0.
+void WriteMissingAtEnd(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
+{
+    const std::int64_t last = FoundLinesBeforeTheEnd(file);
+    if (last == 0 && file.fileSize == 0 && file.readInFull) {
+        out << "  " << Place(comparison, file, 1) << " the file is empty: all " << Lines(file.missingLines)
+            << " are missing\n";
+        return;
+    }
+    // A file read only as far as its bound may go on past the last line
+    // read: its lines after that were not compared, not found missing.
+    out << "  " << Place(comparison, file, last + 1) << " " << Lines(file.missingLines)
+        << (file.readInFull ? " missing at the end: the file ends after line "
+                            : " not compared: reading stopped after line ")
+        << GroupedNumber(last);
+    if (!file.firstMissingMeaning.empty())
+        out << (file.readInFull ? "; the first missing line is " : "; the first is ") << file.firstMissingMeaning;
+    out << "\n";
+}
+
 void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, const FileComparison& file)
 {
     const std::string differences = Differences(file);
@@ -140,18 +169,8 @@ void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, co
         out << "  " << differences << ShownOf(file) << "\n";
     for (const DifferentLine& line : file.shown)
         WriteDifference(out, comparison, file, line);
-    if (file.missingLines > 0) {
-        // A file read only as far as its bound may go on past the last line
-        // read: its lines after that were not compared, not found missing.
-        const std::int64_t last = FoundLinesBeforeTheEnd(file);
-        out << "  " << Place(comparison, file, last + 1) << " " << Lines(file.missingLines)
-            << (file.readInFull ? " missing at the end: the file ends after line "
-                                : " not compared: reading stopped after line ")
-            << GroupedNumber(last);
-        if (!file.firstMissingMeaning.empty())
-            out << (file.readInFull ? "; the first missing line is " : "; the first is ") << file.firstMissingMeaning;
-        out << "\n";
-    }
+    if (file.missingLines > 0)
+        WriteMissingAtEnd(out, comparison, file);
     if (file.extraLines > 0)
         out << "  " << Place(comparison, file, FoundLinesBeforeTheEnd(file) + 1) << " "
             << (file.readInFull ? "" : "at least ") << Lines(file.extraLines)
@@ -160,6 +179,7 @@ void WriteDiffering(std::ostream& out, const ReferenceComparison& comparison, co
     WriteReadBound(out, file);
     if (!file.wholeFile.empty())
         out << "  all in all: " << file.wholeFile << "\n";
+    WriteDiagnoses(out, file);
 }
 
 std::string Heading(const FileComparison& file)

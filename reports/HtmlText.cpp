@@ -46,4 +46,9 @@ std::string HtmlEscaped(std::string_view text)
     return out;
 }
 
+void AppendHtmlName(std::string& out, std::string_view name)
+{
+    AppendHtmlEscaped(out, SpelledOutName(name));
+}
+
 }  // namespace reports

@@ -15,4 +15,9 @@ namespace reports {
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
 
+// A name a student chose (a folder's, a line of a file) as the terminal's
+// report and the gradebooks spell it (SpelledOutName: the backslash doubled,
+// invisible and format characters spelled out), then escaped as above, so
+// that two different names never look alike on the page.
+void AppendHtmlName(std::string& out, std::string_view name);
 }  // namespace reports

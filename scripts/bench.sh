@@ -5,8 +5,10 @@
 # medians, times the whole "tintrax --render" process on the full-HD scene
 # against one with nothing to do, and measures the peak memory of the
 # full-HD render beside the same window with nothing to shade, the full-HD
-# --compare beside "diff -r" of the same files, a class of 100 folders
-# beside one, and the class report beside the comparison without it. Exits
+# --compare beside "diff -r" of the same files (at most 0.8x), a class of
+# 42 on a larger scene beside 42 single runs (CPU at most half, wall time at
+# most a quarter), a class of 100 folders beside one, and the class report
+# beside the comparison without it. Exits
 # non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
@@ -253,7 +255,59 @@ echo "| diff -r REFERENCE DIR | $diff_ms ms | $diff_peak KiB |"
 echo "| tintrax --compare DIR | $compare_ms ms | $compare_peak KiB |"
 target_header
 target_at_most "--compare no slower than diff -r" "$compare_ms" "$diff_ms" ms
+target_at_most "--compare at most 0.8x diff -r" "$((10 * compare_ms))" "$((8 * diff_ms))" "ms/10"
 target_at_most "--compare no more memory than diff -r" "$compare_peak" "$diff_peak" KiB
+
+# A class of 42 on a scene of its own (226,779 span pixels), with the
+# accidents a class brings (three folders with "\r\n" line ends, one with a
+# wrong pixel): one run against the loop of 42 single runs, each of which
+# forms the reference again. CPU time (user and system) and wall time, on
+# every core the machine has.
+big_scene=(--vertices 10,10,0,10,590,0,790,300,0)
+big="$work/big-class"
+(cd "$work" && "$build/cmd/tintrax" --render "${big_scene[@]}" --output-dir "$big/s01" >/dev/null)
+rm -f "$big/s01/tintrax.png"
+for ((i = 2; i <= 42; ++i)); do
+    cp -r "$big/s01" "$big/s$(printf %02d "$i")"
+done
+for i in 01 02 03; do sed -i 's/$/\r/' "$big/s$i/koncni.out"; done
+sed -i '5s/.*/ \t 5 \t 1 \t 1 \t 0.1   /' "$big/s10/koncni.out"
+# "CPU_MS WALL_MS" of a command, its output discarded.
+cpu_wall_ms() {
+    /usr/bin/time -f '%U %S %e' -o "$work/times" "$@" >/dev/null 2>&1 || true
+    # The last line: time puts "Command exited with non-zero status" before it.
+    tail -n 1 "$work/times" | awk '{ printf "%d %d\n", ($1 + $2) * 1000, $3 * 1000 }'
+}
+single_runs() {
+    local folder
+    for folder in "$big"/s*; do "$build/cmd/tintrax" --compare "$folder" "${big_scene[@]}" >/dev/null || true; done
+}
+: >"$work/class_cpu"
+: >"$work/class_wall"
+: >"$work/loop_cpu"
+: >"$work/loop_wall"
+for ((run = 0; run < compare_runs; ++run)); do
+    read -r cpu wall < <(cpu_wall_ms "$build/cmd/tintrax" --compare "$big"/s* "${big_scene[@]}")
+    echo "$cpu" >>"$work/class_cpu"
+    echo "$wall" >>"$work/class_wall"
+    export -f single_runs
+    export big build
+    read -r cpu wall < <(cpu_wall_ms bash -c "$(declare -p big_scene); single_runs")
+    echo "$cpu" >>"$work/loop_cpu"
+    echo "$wall" >>"$work/loop_wall"
+done
+class_cpu=$(median <"$work/class_cpu")
+class_wall=$(median <"$work/class_wall")
+loop_cpu=$(median <"$work/loop_cpu")
+loop_wall=$(median <"$work/loop_wall")
+echo
+echo "| 42 folders, 226,779 span pixels each, median of $compare_runs, $(nproc) cores | CPU time | wall time |"
+echo "|---|---:|---:|"
+echo "| tintrax --compare DIR... (one run) | $class_cpu ms | $class_wall ms |"
+echo "| 42 runs of tintrax --compare DIR | $loop_cpu ms | $loop_wall ms |"
+target_header
+target_at_most "one run's CPU at most half the loop's" "$((2 * class_cpu))" "$loop_cpu" "ms (x2)"
+target_at_most "one run's wall time at most a quarter of the loop's" "$((4 * class_wall))" "$loop_wall" "ms (x4)"
 
 # A class: 100 folders of the built-in scene's files in one run against one
 # folder, whole processes taking turns, on every core the machine has (the

@@ -17,10 +17,10 @@ tintrax_run_packages=(
 # sanitizer reports, the virtual X session, the checkers of the installed
 # files (with shared-mime-info for the MIME type and bash-completion for
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
-# the Debian package, lintian, which checks it, Qt's own translations, and
-# a session bus with the accessibility bus and Python's AT-SPI binding,
+# the Debian package, lintian, which checks it, Qt's own translations, a
+# session bus with the accessibility bus and Python's AT-SPI binding,
 # through which the window sessions read the study panel and what a screen
-# reader finds.
+# reader finds, and strace, which counts the threads a run starts.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -29,7 +29,7 @@ tintrax_test_packages=(
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
     qt6-translations-l10n
-    time util-linux
+    time util-linux strace
 )
 
 # The packages of the set asked for (run or test) that are not installed.

@@ -17,6 +17,7 @@ inline constexpr std::array<const char*, 4> kStageFileNames = {
 
 // Where two of them stand in that order.
 inline constexpr std::size_t kOutlineFileIndex = 0;
+inline constexpr std::size_t kIntensityFileIndex = 1;
 inline constexpr std::size_t kSpanFileIndex = 3;
 
 }  // namespace core

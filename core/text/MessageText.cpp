@@ -45,14 +45,61 @@ bool IsSpelledOutByte(unsigned char byte)
     return byte < 0x20 || byte == 0x7f || byte == '\\' || byte == '"';
 }
 
+// A range of code points, both ends included.
+struct CodeRange {
+    std::uint32_t first;
+    std::uint32_t last;
+};
+
 // Characters a terminal takes as the start of a control sequence (the C1
 // controls), that change the order in which the rest of a line is shown
-// (the bidirectional formatting characters), or that are not seen at all
-// (the byte-order mark, which also serves as a zero-width space).
+// (the bidirectional formatting characters), that break a line where a
+// name should stand whole (the line and paragraph separators), or that are
+// not seen at all: the soft hyphen, the zero-width spaces and joiners, the
+// word joiner and the invisible operators, the byte-order mark, the
+// Mongolian vowel separator, the interlinear annotation marks, the
+// variation selectors and the tag characters. Two names that differ only
+// by one of these would look the same; spelled out, they never do.
+constexpr CodeRange kSpelledOutCharacters[] = {
+    {0x0080, 0x009f},    // C1 controls
+    {0x00ad, 0x00ad},    // soft hyphen
+    {0x034f, 0x034f},    // combining grapheme joiner
+    {0x061c, 0x061c},    // Arabic letter mark
+    {0x115f, 0x1160},    // Hangul fillers
+    {0x17b4, 0x17b5},    // Khmer inherent vowels
+    {0x180b, 0x180f},    // Mongolian variation selectors and vowel separator
+    {0x200b, 0x200f},    // zero-width space, non-joiner, joiner, left-to-right and right-to-left marks
+    {0x2028, 0x202e},    // line and paragraph separators, embeddings and overrides
+    {0x2060, 0x206f},    // word joiner, invisible operators, isolates, deprecated format characters
+    {0x3164, 0x3164},    // Hangul filler
+    {0xfe00, 0xfe0f},    // variation selectors
+    {0xfeff, 0xfeff},    // byte-order mark
+    {0xffa0, 0xffa0},    // half-width Hangul filler
+    {0xfff9, 0xfffb},    // interlinear annotation marks
+    {0x1bca0, 0x1bca3},  // shorthand format controls
+    {0x1d173, 0x1d17a},  // musical format characters
+    {0xe0000, 0xe0fff},  // tag characters and the supplementary variation selectors
+};
+
 bool IsSpelledOutCharacter(std::uint32_t code)
 {
-    return (code >= 0x80 && code <= 0x9f) || code == 0x061c || code == 0x200e || code == 0x200f
-        || (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) || code == 0xfeff;
+    for (const CodeRange& range : kSpelledOutCharacters)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
+}
+
+// "\u200b" for a character of the Basic Multilingual Plane, "\U000e0041"
+// beyond it, as C++ and Python spell them.
+void AppendCodePoint(std::string& out, std::uint32_t code)
+{
+    if (code <= 0xffff) {
+        out += "\\u";
+        AppendHex(out, code, 4);
+    } else {
+        out += "\\U";
+        AppendHex(out, code, 8);
+    }
 }
 
 struct Utf8Character {
@@ -101,24 +148,21 @@ std::size_t ShownLength(std::string_view value, std::size_t most)
     return length;
 }
 
-// The ASCII part of the message form; bytes from 0x80 up pass unchanged.
-std::string AsciiEscaped(std::string_view text)
+// The message form: the name's spelling, then the controls and the quote
+// mark, which the name's spelling leaves to where the text goes. The
+// backslashes are already doubled, or begin a spelled-out character.
+std::string Escaped(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : SpelledOutName(text)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (IsSpelledOutByte(byte))
+        if (byte != '\\' && IsSpelledOutByte(byte))
             AppendEscapedByte(out, byte);
         else
             out += c;
     }
     return out;
-}
-
-std::string Escaped(std::string_view text)
-{
-    return SpelledOutBeyondAscii(AsciiEscaped(text));
 }
 
 std::string Shortened(std::string_view value, std::size_t shownLength, std::string_view quote)
@@ -156,8 +200,7 @@ std::string SpelledOutBeyondAscii(std::string_view text)
             AppendHex(out, byte, 2);
             ++at;
         } else if (IsSpelledOutCharacter(character->code)) {
-            out += "\\u";
-            AppendHex(out, character->code, 4);
+            AppendCodePoint(out, character->code);
             at += character->length;
         } else {
             out += text.substr(at, character->length);
@@ -165,6 +208,18 @@ std::string SpelledOutBeyondAscii(std::string_view text)
         }
     }
     return out;
+}
+
+std::string SpelledOutName(std::string_view text)
+{
+    std::string doubled;
+    doubled.reserve(text.size());
+    for (const char c : text) {
+        doubled += c;
+        if (c == '\\')
+            doubled += c;
+    }
+    return SpelledOutBeyondAscii(doubled);
 }
 
 std::string QuotedForMessage(std::string_view value, std::size_t shownLength)

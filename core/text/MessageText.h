@@ -29,10 +29,22 @@ std::string QuotedForMessage(std::string_view value, std::size_t shownLength = k
 // `text` with what a terminal or a page would obey or hide, beyond ASCII,
 // spelled out: every byte that is not part of well-formed UTF-8 as the four
 // characters "\xff", the C1 controls, the bidirectional formatting
-// characters and the byte-order mark as the six characters "\u202e". ASCII
+// characters, the byte-order mark and the other invisible and format
+// characters (IsSpelledOutCharacter) as "\u202e", or "\U000e0041" beyond
+// the Basic Multilingual Plane. ASCII
 // is left as it is, for the quoting of where the text goes (a message, a
 // CSV field, a JSON string, an HTML page).
 std::string SpelledOutBeyondAscii(std::string_view text);
+
+// The one spelling of a name a student chose (a folder's name, a line of
+// a file) wherever it is shown: in the terminal's report, the CSV and JSON
+// gradebooks and the class page. SpelledOutBeyondAscii with the backslash
+// itself doubled, so that no two different names come out alike: the
+// byte 0xff is "\xff" and the four characters "\xff" are "\\xff"; a
+// zero-width space is "\u200b", a tag character "\U000e0041". The ASCII
+// controls and the quote mark are left to where the text goes, which has
+// its own way of writing them.
+std::string SpelledOutName(std::string_view text);
 
 // A file's path as a message names it, where an editor finds it: escaped as
 // above, without quote marks, shortened only past kShownPathLength.

@@ -93,3 +93,46 @@ TEST(QuotedForMessage, AStageFileIsNamedByItsWholeFullPath)
 }
 
 }  // namespace
+
+// One spelling for every writer: the backslash itself is doubled, so that
+// a byte spelled out and the same characters typed by hand never meet, and
+// characters that show as nothing, or break a name across lines, are
+// spelled out by their code point.
+TEST(SpelledOutName, DoublesTheBackslashAndSpellsOutInvisibleAndFormatCharacters)
+{
+    const struct {
+        const char* what;
+        std::string name;
+        std::string spelled;
+    } cases[] = {
+        {"a plain name", "alice \xc4\x8d", "alice \xc4\x8d"},
+        {"a backslash", "a\\b", "a\\\\b"},
+        {"a byte that is not UTF-8", "a\xff", "a\\xff"},
+        {"the same spelled out by hand", "a\\xff", "a\\\\xff"},
+        {"a zero-width space", "ali\xe2\x80\x8b" "ce", "ali\\u200bce"},
+        {"a soft hyphen", "ali\xc2\xad" "ce", "ali\\u00adce"},
+        {"a word joiner", "ali\xe2\x81\xa0" "ce", "ali\\u2060ce"},
+        {"a line separator", "ali\xe2\x80\xa8" "ce", "ali\\u2028ce"},
+        {"a tag character", "alice\xf3\xa0\x81\x81", "alice\\U000e0041"},
+        {"a right-to-left override", "\xe2\x80\xae" "ecila", "\\u202eecila"},
+        {"controls and quotes, left to the writer", "a\t\"b\x1b", "a\t\"b\x1b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpelledOutName(c.name), c.spelled) << c.what;
+}
+
+// Every pair of look-alike names stays apart in the message form too.
+TEST(SpelledOutName, KeepsLookAlikeNamesApartInMessages)
+{
+    const std::pair<std::string, std::string> pairs[] = {
+        {"\\xff", "\xff"},
+        {"\\u202e", "\xe2\x80\xae"},
+        {"alice", "ali\xe2\x80\x8b" "ce"},
+        {"alice", "alice\xf3\xa0\x81\x81"},
+        {"alice", "ali\xc2\xad" "ce"},
+    };
+    for (const auto& [first, second] : pairs) {
+        EXPECT_NE(SpelledOutName(first), SpelledOutName(second)) << first;
+        EXPECT_NE(QuotedForMessage(first), QuotedForMessage(second)) << first;
+    }
+}

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,9 +188,13 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
 
     const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
     ASSERT_EQ(csv.size(), names.size() + 1);
-    ASSERT_EQ(csv[0].size(), 3u + 4 * 5);
+    // Three columns of the folder, five for each file, then the student,
+    // the score, the scene, the diagnoses and each file's format-only lines.
+    ASSERT_EQ(csv[0].size(), 3u + 4 * 5 + 4 + 4);
     EXPECT_EQ(csv[0][3], "Tintrax.out verdict");
     EXPECT_EQ(csv[0][22], "koncni.out first line");
+    EXPECT_EQ(std::vector<std::string>(csv[0].begin() + 23, csv[0].begin() + 28),
+        (std::vector<std::string>{"student", "score", "scene", "diagnoses", "Tintrax.out format-only"}));
     for (std::size_t row = 1; row < csv.size(); ++row) {
         const std::string& name = names[row - 1];
         EXPECT_EQ(csv[row][0], "class/" + name);
@@ -203,7 +208,7 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
         }
     }
     // inserted: koncni.out, 0 differing, 0 missing, 1 extra, first at line 1.
-    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].end()),
+    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].begin() + 23),
         (std::vector<std::string>{"differs", "0", "0", "1", "1"}));
     // dropped: Tintrax.out, 1 missing, first at line 40.
     EXPECT_EQ(std::vector<std::string>(csv[9].begin() + 3, csv[9].begin() + 8),
@@ -333,6 +338,113 @@ TEST_F(ClassGrading, FormatOnlyLinesAreCountedAlikeInTheReportAndBothGradebooks)
         EXPECT_EQ(json["format_only"].toInt(), c.differing) << c.name;
         EXPECT_EQ(json["first_line"].toInt(), c.firstLine) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// koncni.out's lines without the last of each row (the lines of one y in a
+// run), numbered again from 1: a span loop that stops one pixel early.
+std::string WithoutEachRowsLastPixel(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto yOf = [](const std::string& line) {
+        std::istringstream fields(line);
+        long number = 0, x = 0, y = 0;
+        fields >> number >> x >> y;
+        return y;
+    };
+    std::string kept;
+    long number = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 == lines.size() || yOf(lines[i + 1]) != yOf(lines[i]))
+            continue;
+        std::istringstream fields(lines[i]);
+        long old = 0, x = 0, y = 0;
+        std::string intensity;
+        fields >> old >> x >> y >> intensity;
+        kept += " \t " + std::to_string(++number) + " \t " + std::to_string(x) + " \t  " + std::to_string(y) + " \t "
+            + intensity + "   \n";
+    }
+    return kept;
+}
+
+// A folder of each mistake the gradebook names by a word, graded in one
+// run: the words in the CSV's "diagnoses" column and the JSON's, and a
+// sentence with the word in the report.
+TEST_F(ClassGrading, EachMistakeIsNamedByItsDiagnosisWord)
+{
+    std::string wrong = m_reference["koncni.out"];
+    wrong.replace(0, wrong.find('\n'), " \t 1 \t 1 \t  1 \t 0.5   ");
+    Submission("empty", {{"koncni.out", ""}});
+    Submission("binary", {{"koncni.out", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}});
+    Submission("copy-a", {{"koncni.out", wrong}});
+    Submission("copy-b", {{"koncni.out", wrong}});
+    Submission("last-pixel", {{"koncni.out", WithoutEachRowsLastPixel(m_reference["koncni.out"])}});
+    const ProgramRun other = RunProgram(
+        {"--render", "--output-dir", "class/other", "--vertices", "300,90,0,170,250,0,460,250,0"}, TestDirectory());
+    ASSERT_EQ(other.status, 0) << other.err.toStdString();
+    fs::remove(TestDirectory() / "class" / "other" / "tintrax.png");
+    const std::map<std::string, std::string> words{{"empty", "empty-file"}, {"binary", "binary-file"},
+        {"copy-a", "same-as-others"}, {"copy-b", "same-as-others"},
+        {"last-pixel", "renumbered-pixels row-last-pixel-missing"}, {"other", "other-scene"}};
+    QStringList folders;
+    for (const auto& [name, word] : words)
+        folders << QString::fromStdString("class/" + name);
+    const ProgramRun run = Grade(folders, {"--csv", "grades.csv", "--json", "grades.json"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
+    const auto column = static_cast<std::size_t>(std::find(csv[0].begin(), csv[0].end(), "diagnoses") - csv[0].begin());
+    ASSERT_LT(column, csv[0].size());
+    const QJsonArray records = QJsonDocument::fromJson(
+        QByteArray::fromStdString(ReadFileText(TestDirectory() / "grades.json"))).object()["folders"].toArray();
+    std::size_t row = 1;
+    for (const auto& [name, word] : words) {
+        EXPECT_EQ(csv[row][column], word) << name;
+        QStringList fromJson;
+        for (const QJsonValue& each : records[static_cast<qsizetype>(row - 1)].toObject()["diagnosis_words"].toArray())
+            fromJson << each.toString();
+        EXPECT_EQ(fromJson.join(' ').toStdString(), word) << name;
+        EXPECT_TRUE(run.out.contains(QString::fromStdString(" [" + word.substr(0, word.find(' ')) + "]\n"))) << name;
+        ++row;
+    }
+    EXPECT_TRUE(run.out.contains("the file is empty: all 22,499 lines are missing")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("each row's last pixel is missing (in ")) << run.out.toStdString();
+
+    // One folder alone is compared as the reference forms, without holding
+    // it; its diagnoses are the same.
+    for (const char* alone : {"last-pixel", "other"}) {
+        const ProgramRun one = Grade({QString("class/") + alone}, {"--csv", "one.csv"});
+        const auto oneCsv = ReadCsv(ReadFileText(TestDirectory() / "one.csv"));
+        EXPECT_EQ(oneCsv[1][column], words.at(alone)) << alone << "\n" << one.out.toStdString();
+    }
+}
+
+// Most of a class hands in the files of one other triangle, graded
+// against the built-in one: the teacher is told once that --scene may be
+// missing.
+TEST_F(ClassGrading, AClassOfAnotherTriangleIsWarnedOfAMissingScene)
+{
+    QStringList folders;
+    for (const char* name : {"a", "b", "c"}) {
+        const QString folder = QString("class/") + name;
+        ASSERT_EQ(RunProgram({"--render", "--output-dir", folder, "--vertices", "300,90,0,170,250,0,460,250,0"},
+                      TestDirectory()).status, 0);
+        folders << folder;
+    }
+    Submission("d");
+    folders << "class/d";
+    const ProgramRun run = Grade(folders);
+    EXPECT_TRUE(run.out.contains(
+        "Warning: 3 of 4 folders hold the files of one triangle, with vertices (300, 90), (170, 250), (460, 250), "
+        "not the built-in triangle: is --scene missing?")) << run.out.toStdString();
 }
 
 }  // namespace

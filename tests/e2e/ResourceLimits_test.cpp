@@ -10,6 +10,8 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QtTestSupport.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,6 +121,82 @@ TEST_F(ResourceLimits, ACompareWhoseSpanTableIsBeyondTheMemoryIsRefused)
     EXPECT_EQ(run.status, 3) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("There is not enough memory for 16247849 span entries.")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("test.out")) << "the files compared before it are reported: " << run.out.toStdString();
+}
+
+// Folders of the built-in scene's files in the work folder, named a, b, ...
+QStringList ClassOf(const fs::path& reference, const fs::path& work, int count)
+{
+    QStringList folders;
+    for (int i = 0; i < count; ++i) {
+        const std::string name(1, static_cast<char>('a' + i));
+        fs::create_directory(work / name);
+        for (const char* file : kStageFileNames)
+            fs::copy_file(reference / file, work / name / file);
+        folders << QString::fromStdString(name);
+    }
+    return folders;
+}
+
+// With no thread to be had, the class is graded on the one thread there is.
+TEST_F(ResourceLimits, WithoutAThreadAClassIsStillGraded)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the leak checker needs a thread of its own at the end of the run";
+#endif
+    MakeReference({"--render"});
+    fs::remove(m_work / "koncni.out");
+    const QStringList folders = ClassOf(m_reference, m_work, 2);
+    const std::optional<unsigned> user = UserBoundByPermissions();
+    if (user.has_value()) {
+        fs::permissions(TestDirectory(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (const auto why = HandToUserBoundByPermissions(m_work))
+            GTEST_SKIP() << why->toStdString();
+    }
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_NPROC, 1}, user, {}}, QStringList{"--compare"} + folders, m_work);
+    EXPECT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Summary: 2 of 2 folders agree\n")) << run.out.toStdString();
+}
+
+// Given one core, the grading starts no thread besides its own: counted
+// from the system calls that start one.
+TEST_F(ResourceLimits, OnOneCoreTheGradingStartsNoThread)
+{
+    MakeReference({"--render"});
+    fs::remove(m_work / "koncni.out");
+    const QStringList folders = ClassOf(m_reference, m_work, 6);
+    const QString log = QString::fromStdString((TestDirectory() / "clone.log").string());
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(m_work.string()));
+    process.start("strace", QStringList{"-f", "-qq", "-e", "trace=clone,clone3", "-o", log, "taskset", "-c", "0",
+                                TINTRAX_EXECUTABLE, "--compare"} + folders);
+    if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0
+        || !fs::exists(log.toStdString()))
+        GTEST_SKIP() << "strace cannot trace the program here: " << process.readAllStandardError().toStdString();
+    const std::string calls = ReadFileText(log.toStdString());
+    EXPECT_EQ(calls.find("CLONE_THREAD"), std::string::npos) << calls;
+}
+
+// Pictures beyond the memory: the gradebooks are written first and stay,
+// the pictures' failure is told, and the run ends with status 1.
+TEST_F(ResourceLimits, PicturesBeyondTheMemoryLeaveTheGradebooksWritten)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    MakeReference({"--render"});
+    fs::remove(m_work / "koncni.out");
+    QStringList folders = ClassOf(m_reference, m_work, 3);
+    for (const QString& folder : folders)
+        std::ofstream(m_work / folder.toStdString() / "koncni.out", std::ios::app) << " \t 1 \t 8191 \t 8191 \t 0.5\n";
+    const ProgramRun run = RunProgramUnder({ResourceLimit{RLIMIT_AS, rlim_t{700'000} << 10}, {}, {}},
+        QStringList{"--compare"} + folders
+            + QStringList{"--size", "8192x8192", "--report", "r.html", "--csv", "g.csv", "--json", "g.json"},
+        m_work);
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("not enough memory for the pictures or the class report")) << run.err.toStdString();
+    EXPECT_TRUE(ReadFileText(m_work / "g.csv").starts_with("folder,verdict,"));
+    EXPECT_TRUE(ReadFileText(m_work / "g.json").starts_with("{\"scene\": \"built-in\""));
+    EXPECT_TRUE(run.out.contains("Summary: 0 of 3 folders agree")) << run.out.toStdString();
 }
 
 }  // namespace

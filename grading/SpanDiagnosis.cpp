@@ -1,0 +1,259 @@
+#include "grading/SpanDiagnosis.h"
+
+#include "grading/FoundFileReader.h"
+#include "grading/LineNumbers.h"
+#include "core/files/RetryingCalls.h"
+#include "core/text/PlainNumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+using namespace core;
+
+namespace grading {
+
+namespace {
+
+// The printed intensities have six decimals; the pairing keeps floats.
+constexpr double kIntensitySlack = 2e-6;
+
+// A row as a file gives it: the lines, one after another, of one y.
+struct Row {
+    std::int32_t y;
+    std::size_t first;  // the index of its first pixel
+    std::size_t count;
+};
+
+std::vector<Row> RowsOf(const std::vector<SpanPixel>& pixels)
+{
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (rows.empty() || rows.back().y != pixels[i].y)
+            rows.push_back({pixels[i].y, i, 0});
+        ++rows.back().count;
+    }
+    return rows;
+}
+
+bool SameXs(const std::vector<SpanPixel>& a, std::size_t aFirst, const std::vector<SpanPixel>& b, std::size_t bFirst,
+    std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (a[aFirst + i].x != b[bFirst + i].x)
+            return false;
+    return true;
+}
+
+// How a student's row stands to the reference's row of the same y.
+enum class RowShape { Same, LastMissing, FirstMissing, ExtraAtEnd, Doubled, Other };
+
+RowShape ShapeOf(const std::vector<SpanPixel>& reference, const Row& want, const std::vector<SpanPixel>& found,
+    const std::vector<const Row*>& got)
+{
+    if (got.size() == 2 && got[0]->count == want.count && got[1]->count == want.count)
+        return RowShape::Doubled;
+    if (got.size() == 1 && got[0]->count == 2 * want.count && want.count > 0
+        && SameXs(reference, want.first, found, got[0]->first, want.count)
+        && SameXs(reference, want.first, found, got[0]->first + want.count, want.count))
+        return RowShape::Doubled;
+    if (got.size() != 1)
+        return RowShape::Other;
+    const Row& row = *got[0];
+    if (row.count == want.count)
+        return SameXs(reference, want.first, found, row.first, want.count) ? RowShape::Same : RowShape::Other;
+    if (row.count + 1 == want.count) {
+        if (SameXs(reference, want.first, found, row.first, row.count))
+            return RowShape::LastMissing;
+        if (SameXs(reference, want.first + 1, found, row.first, row.count))
+            return RowShape::FirstMissing;
+    }
+    if (row.count == want.count + 1 && SameXs(reference, want.first, found, row.first, want.count))
+        return RowShape::ExtraAtEnd;
+    return RowShape::Other;
+}
+
+struct Pairing {
+    // Every pixel of the student's is one of the reference's, with its
+    // intensity.
+    bool agree = false;
+    bool renumbered = false;   // some such pixel has another number
+};
+
+// The pixels of both files paired by (x, y), numbering set aside; pixels
+// given twice are compared each time, and a pixel the reference has not
+// ends the pairing: the pixels themselves differ. The reference's pixels are sorted
+// once for the class, and each found pixel looked up in them.
+bool BeforeInPlace(const SpanPixel& a, const SpanPixel& b)
+{
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+Pairing PairByPixel(const std::vector<SpanPixel>& sorted, const std::vector<SpanPixel>& found, double tolerance)
+{
+    const auto before = BeforeInPlace;
+    Pairing pairing;
+    std::size_t paired = 0;
+    for (const SpanPixel& pixel : found) {
+        const auto at = std::lower_bound(sorted.begin(), sorted.end(), pixel, before);
+        if (at == sorted.end() || at->x != pixel.x || at->y != pixel.y)
+            return {};
+        ++paired;
+        if (std::fabs(static_cast<double>(at->intensity) - pixel.intensity) > std::max(tolerance, kIntensitySlack))
+            return {};
+        pairing.renumbered = pairing.renumbered || at->number != pixel.number;
+    }
+    pairing.agree = paired > 0;
+    return pairing;
+}
+
+// The first line (from 1) at which the files' pixels part, by number or by
+// place.
+std::size_t FirstPartingLine(const std::vector<SpanPixel>& reference, const std::vector<SpanPixel>& found)
+{
+    const std::size_t common = std::min(reference.size(), found.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (reference[i].number != found[i].number || reference[i].x != found[i].x || reference[i].y != found[i].y)
+            return i + 1;
+    return common + 1;
+}
+
+struct ShapeSentence {
+    RowShape shape;
+    Diagnosis diagnosis;
+    const char* every;  // when every row has it
+    const char* some;   // when some rows have it
+};
+
+constexpr std::array<ShapeSentence, 4> kShapeSentences{{
+    {RowShape::LastMissing, Diagnosis::RowLastPixelMissing, "each row's last pixel is missing",
+        "a row's last pixel is missing"},
+    {RowShape::FirstMissing, Diagnosis::RowFirstPixelMissing, "each row's first pixel is missing",
+        "a row's first pixel is missing"},
+    {RowShape::ExtraAtEnd, Diagnosis::RowExtraPixel, "each row has one pixel too many at its end",
+        "a row has one pixel too many at its end"},
+    {RowShape::Doubled, Diagnosis::RowDoubled, "each row is written twice", "a row is written twice"},
+}};
+
+std::string InRows(std::int64_t some, std::int64_t all)
+{
+    return " (in " + GroupedNumber(some) + " of " + GroupedNumber(all) + " rows)";
+}
+
+void AddRowPatterns(const SpanPixels& reference, const SpanPixels& found, std::vector<DiagnosisNote>& notes)
+{
+    const std::vector<Row> want = RowsOf(reference.Pixels());
+    const std::vector<Row> got = RowsOf(found.Pixels());
+    std::map<std::int32_t, std::vector<const Row*>> gotByY;
+    for (const Row& row : got)
+        gotByY[row.y].push_back(&row);
+    std::map<RowShape, std::int64_t> shapes;
+    std::int64_t missing = 0;
+    std::vector<std::int32_t> order;  // the reference's ys in the order the student's file has them
+    for (const Row& row : want) {
+        const auto at = gotByY.find(row.y);
+        if (at == gotByY.end()) {
+            ++missing;
+            continue;
+        }
+        ++shapes[ShapeOf(reference.Pixels(), row, found.Pixels(), at->second)];
+    }
+    for (const Row& row : got)
+        if (order.empty() || std::find(order.begin(), order.end(), row.y) == order.end())
+            order.push_back(row.y);
+    const auto all = static_cast<std::int64_t>(want.size());
+    for (const ShapeSentence& sentence : kShapeSentences) {
+        const std::int64_t count = shapes[sentence.shape];
+        if (count > 0 && 2 * count >= all - shapes[RowShape::Same])
+            notes.push_back({sentence.diagnosis, (count == all ? sentence.every : sentence.some) + InRows(count, all)});
+    }
+    if (missing > 0)
+        notes.push_back({Diagnosis::RowMissing,
+            Counted(missing, "row is", "rows are") + " missing" + InRows(missing, all)});
+    if (!std::is_sorted(order.begin(), order.end()) && !std::is_sorted(order.rbegin(), order.rend()))
+        notes.push_back({Diagnosis::RowsReordered, "the rows are in another order than the reference's"});
+    else if (std::is_sorted(order.rbegin(), order.rend()) && order.size() > 1 && order.front() != order.back())
+        notes.push_back({Diagnosis::RowsReordered, "the rows are in the reverse order"});
+}
+
+}  // namespace
+
+void SpanPixels::Add(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) {
+            m_partial += text;
+            return;
+        }
+        if (m_partial.empty()) {
+            AddLine(text.substr(0, newline));
+        } else {
+            m_partial += text.substr(0, newline);
+            AddLine(m_partial);
+            m_partial.clear();
+        }
+        text.remove_prefix(newline + 1);
+    }
+}
+
+void SpanPixels::Finish()
+{
+    if (!m_partial.empty())
+        AddLine(m_partial);
+    m_partial.clear();
+}
+
+void SpanPixels::SortForLookUp()
+{
+    m_sorted = m_pixels;
+    std::sort(m_sorted.begin(), m_sorted.end(), BeforeInPlace);
+}
+
+void SpanPixels::AddLine(std::string_view line)
+{
+    std::array<LineNumber, 4> numbers{};
+    if (NumbersOf(line, numbers) != numbers.size()) {
+        ++m_otherLines;
+        return;
+    }
+    m_pixels.push_back({static_cast<std::int32_t>(numbers[0].value), static_cast<std::int32_t>(numbers[1].value),
+        static_cast<std::int32_t>(numbers[2].value), static_cast<float>(numbers[3].value)});
+}
+
+std::optional<SpanPixels> SpanPixelsOfFile(const std::string& path, std::int64_t limit)
+{
+    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
+    if (file.outcome != OpenedForReading::Outcome::Opened)
+        return std::nullopt;
+    FoundFileReader reader(file.descriptor);
+    reader.SetLimit(limit);
+    SpanPixels pixels;
+    while (const std::optional<FoundFileReader::Line> line = reader.Next()) {
+        pixels.Add(line->text);
+        pixels.Add("\n");
+    }
+    pixels.Finish();
+    if (!reader.Error().empty())
+        return std::nullopt;
+    return pixels;
+}
+
+std::vector<DiagnosisNote> DiagnoseSpans(const SpanPixels& reference, const SpanPixels& found, double tolerance)
+{
+    std::vector<DiagnosisNote> notes;
+    if (found.Pixels().empty() || reference.Pixels().empty())
+        return notes;
+    const Pairing pairing = PairByPixel(reference.Sorted(), found.Pixels(), tolerance);
+    if (!pairing.agree)
+        return notes;
+    if (pairing.renumbered)
+        notes.push_back({Diagnosis::RenumberedPixels,
+            "the pixels that are there are right, but they are numbered differently from line "
+                + GroupedNumber(static_cast<std::int64_t>(FirstPartingLine(reference.Pixels(), found.Pixels())))});
+    AddRowPatterns(reference, found, notes);
+    return notes;
+}
+
+}  // namespace grading

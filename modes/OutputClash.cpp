@@ -1,0 +1,124 @@
+#include "modes/OutputClash.h"
+
+#include "core/text/MessageText.h"
+#include "pictures/PictureTarget.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+using namespace core;
+using namespace pictures;
+
+namespace modes {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file `path` names, following links; nothing when there is none yet.
+std::optional<FileIdentity> IdentityOf(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// The whole path a name stands for, with the links of the folders it
+// passes resolved as far as they exist: two names for one place compare
+// equal.
+fs::path WholePath(const std::string& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error)
+        return fs::path(path).lexically_normal();
+    const fs::path whole = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : whole;
+}
+
+bool Asked(const NamedOutput& output)
+{
+    return !output.path.empty() && !IsStandardOutputName(output.path);
+}
+
+// A file by its whole name and, when it exists, its identity.
+struct KnownFile {
+    fs::path whole;
+    std::optional<FileIdentity> identity;
+
+    explicit KnownFile(const std::string& path)
+        : whole(WholePath(path))
+        , identity(IdentityOf(path))
+    {
+    }
+
+    bool operator==(const KnownFile& other) const
+    {
+        return whole == other.whole || (identity.has_value() && identity == other.identity);
+    }
+};
+
+// The folder of `folders` that holds `output`, however deep, by the
+// identity of each folder on the output's way up to the root: a bind mount
+// or a link of a student's folder is that folder.
+std::optional<std::string> HoldingFolder(const std::string& output, const std::vector<std::string>& folders)
+{
+    std::vector<FileIdentity> identities;
+    std::vector<const std::string*> names;
+    for (const std::string& folder : folders)
+        if (const std::optional<FileIdentity> identity = IdentityOf(folder)) {
+            identities.push_back(*identity);
+            names.push_back(&folder);
+        }
+    if (identities.empty())
+        return std::nullopt;
+    fs::path place = WholePath(output);
+    while (place.has_relative_path()) {
+        place = place.parent_path();
+        if (const std::optional<FileIdentity> identity = IdentityOf(place))
+            for (std::size_t i = 0; i < identities.size(); ++i)
+                if (identities[i] == *identity)
+                    return *names[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OutputClash(const RunFiles& files)
+{
+    std::vector<KnownFile> inputs;
+    for (const NamedInput& input : files.inputs)
+        inputs.emplace_back(input.path.empty() ? std::string() : input.path);
+    std::vector<KnownFile> outputs;
+    for (const NamedOutput& output : files.outputs)
+        outputs.emplace_back(Asked(output) ? output.path : std::string());
+    for (std::size_t i = 0; i < files.outputs.size(); ++i) {
+        const NamedOutput& output = files.outputs[i];
+        if (!Asked(output))
+            continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (Asked(files.outputs[j]) && outputs[j] == outputs[i])
+                return files.outputs[j].option + " and " + output.option + " name the same file, "
+                    + QuotedForMessage(output.path) + "; each output needs a file of its own.";
+        for (std::size_t j = 0; j < inputs.size(); ++j)
+            if (!files.inputs[j].path.empty() && inputs[j] == outputs[i])
+                return output.option + " " + QuotedForMessage(output.path) + " is " + files.inputs[j].what
+                    + " the run reads; an output goes into a file of its own.";
+        if (const std::optional<std::string> folder = HoldingFolder(output.path, files.folders))
+            return QuotedForMessage(output.path) + " is inside " + QuotedForMessage(*folder) + ", a folder being "
+                + (files.mode == "--draw" ? "drawn" : "graded") + "; what " + files.mode + " writes goes elsewhere.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace modes
