@@ -37,8 +37,8 @@ struct ModeOptions {
 };
 
 constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 12> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
-    "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom"};
+constexpr std::array<std::string_view, 13> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
+    "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom", "--feedback-dir"};
 constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
 constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
 

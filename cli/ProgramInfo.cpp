@@ -175,7 +175,7 @@ For a course, without --render:
           [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
           [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]
           [--diff-outline-png FILE] [--report FILE] [--roster FILE]
-          [--points A,B,C,D] [--csv-bom]
+          [--points A,B,C,D] [--csv-bom] [--feedback-dir DIR]
                         compare the stage files in each DIR with the scene's
                         and write nothing into them (see the manual page).
                         --roster names the students who should have handed
@@ -189,7 +189,9 @@ For a course, without --render:
                         where koncni.out's (Tintrax.out's) pixels differ,
                         over the dimmed reference: sky blue right, orange a
                         wrong pen, reddish purple missing, black extra;
-                        --report writes one HTML page for all the folders
+                        --report writes one HTML page for all the folders,
+                        --feedback-dir DIR a page and a text file for each
+                        student, named after the folder
   tintrax --draw DIR [--size WxH] [--png FILE] [--outline-png FILE]
           [--scene FILE] [--vertices ...] [--light ...] [--colour ...]
                         paint DIR's koncni.out (and Tintrax.out) as the

@@ -133,6 +133,7 @@ const std::array kProgramOptions{
     ProgramOption{{"--diff-png"}, nullptr, &ProgramOptions::diffPng, kFile},
     ProgramOption{{"--diff-outline-png"}, nullptr, &ProgramOptions::diffOutlinePng, kFile},
     ProgramOption{{"--report"}, nullptr, &ProgramOptions::report, kFile},
+    ProgramOption{{"--feedback-dir"}, nullptr, &ProgramOptions::feedbackDir, kFolder},
 };
 
 

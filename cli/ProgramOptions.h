@@ -81,6 +81,7 @@ struct ProgramOptions {
     std::string diffPng;
     std::string diffOutlinePng;
     std::string report;
+    std::string feedbackDir;  // --feedback-dir: a page and a text file for each student
     std::vector<std::string> given;  // the options given, by name
 };
 

@@ -13,7 +13,7 @@ _tintrax()
             _filedir scene
             return
             ;;
-        --output-dir | --compare | --draw | --student)
+        --output-dir | --compare | --draw | --student | --feedback-dir)
             _filedir -d
             return
             ;;
@@ -48,7 +48,7 @@ _tintrax()
                 ;;
             *" --compare "*)
                 options="$scene_options --tolerance --csv --json --max --ignore-format --size --diff-png
-                    --diff-outline-png --report --roster --points --csv-bom"
+                    --diff-outline-png --report --roster --points --csv-bom --feedback-dir"
                 ;;
             *" --write-scene "*)
                 options=$scene_options

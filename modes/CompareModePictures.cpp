@@ -7,6 +7,7 @@
 #include "pictures/PictureFile.h"
 #include "pictures/PictureTarget.h"
 #include "reports/ClassReportRows.h"
+#include "reports/FeedbackPages.h"
 
 #include <algorithm>
 
@@ -25,21 +26,26 @@ CompareModePictures::CompareModePictures(CompareModePictureRequest request)
 
 bool CompareModePictures::Wanted() const
 {
-    return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || !m_request.report.empty();
+    return !m_request.diffPng.empty() || !m_request.diffOutlinePng.empty() || RowsWanted();
+}
+
+bool CompareModePictures::RowsWanted() const
+{
+    return !m_request.report.empty() || !m_request.feedbackDir.empty();
 }
 
 bool CompareModePictures::AddFolder(const FolderGrade& grade, std::ostream& out, std::ostream& errors)
 {
     if (!Wanted())
         return true;
-    if (!m_request.report.empty())
+    if (RowsWanted())
         m_pending.push_back(&grade);
     // A refused scene has no span table to pair with.
     if (grade.comparison.refusal.has_value())
         return true;
     if (!m_reference.has_value()) {
         m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
-        if (!m_request.report.empty())
+        if (RowsWanted())
             m_framedReference = FrameReference(*m_reference);
     }
     const bool withOutline = !m_request.diffOutlinePng.empty();
@@ -77,13 +83,15 @@ FolderReport CompareModePictures::ReferenceRow() const
     own.points = m_reference->spans;
     own.lines = static_cast<std::int64_t>(own.points.size());
     FolderReport row;
-    AddPictures(row, PictureSpans(std::move(own), *m_reference, false), *m_reference, m_framedReference);
+    const FolderPictures pictures = PictureSpans(std::move(own), *m_reference, false);
+    AddPixelCounts(row, pictures);
+    AddPictures(row, pictures, *m_reference, m_framedReference);
     return row;
 }
 
 FolderReport CompareModePictures::Row(const FolderGrade& grade) const
 {
-    FolderReport row = RowOfGrade(grade);
+    FolderReport row = RowOfGrade(grade, m_request.setting);
     if (!m_reference.has_value() || grade.comparison.refusal.has_value()) {
         row.notes.push_back("No picture was made.");
         return row;
@@ -92,11 +100,17 @@ FolderReport CompareModePictures::Row(const FolderGrade& grade) const
         row.pixels = m_referenceRow->pixels;
         row.unreadableLines = m_referenceRow->unreadableLines;
         row.outsidePixels = m_referenceRow->outsidePixels;
-        row.notes.insert(row.notes.end(), m_referenceRow->notes.begin(), m_referenceRow->notes.end());
-        row.pictures = m_referenceRow->pictures;
+        if (!row.agrees) {
+            row.notes.insert(row.notes.end(), m_referenceRow->notes.begin(), m_referenceRow->notes.end());
+            row.pictures = m_referenceRow->pictures;
+        }
         return row;
     }
-    AddPictures(row, PictureFolder(grade, *m_reference, false, false), *m_reference, m_framedReference);
+    // A folder that agrees gets a small card: its counts, and no pictures.
+    const FolderPictures pictures = PictureFolder(grade, *m_reference, false, false);
+    AddPixelCounts(row, pictures);
+    if (!row.agrees)
+        AddPictures(row, pictures, *m_reference, m_framedReference);
     return row;
 }
 
@@ -108,7 +122,7 @@ std::size_t FoldersPaintedAtOnce(int width, int height)
 
 bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
 {
-    if (m_request.report.empty())
+    if (!RowsWanted())
         return true;
     if (m_reference.has_value()
         && std::any_of(m_pending.begin(), m_pending.end(), [this](const FolderGrade* grade) { return SameAsReference(*grade); }))
@@ -116,6 +130,19 @@ bool CompareModePictures::Finish(std::ostream& out, std::ostream& errors)
     m_report.folders.resize(m_pending.size());
     RunSpread(m_pending.size(), [this](std::size_t i) { m_report.folders[i] = Row(*m_pending[i]); },
         FoldersPaintedAtOnce(m_request.width, m_request.height));
+    bool written = true;
+    if (!m_request.feedbackDir.empty())
+        written = WriteFeedbackPages(m_request.feedbackDir, m_report.comparedWith, m_report.folders, m_pending, out,
+            errors);
+    // The roster's students who handed in nothing have a row of the class
+    // page, and no page of their own.
+    for (const std::string& student : m_request.unsubmitted)
+        m_report.folders.push_back(UnsubmittedRow(student));
+    return (m_request.report.empty() || WriteReport(out, errors)) && written;
+}
+
+bool CompareModePictures::WriteReport(std::ostream& out, std::ostream& errors) const
+{
     if (IsStandardOutputName(m_request.report)) {
         const std::string page = ClassReportPage(m_report);
         if (const auto error = WriteToStandardOutput(page.data(), page.size())) {

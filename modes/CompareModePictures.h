@@ -1,6 +1,7 @@
 // What --compare makes besides its report, when asked: the difference
-// pictures of one folder (--diff-png, --diff-outline-png) and the class
-// report of every folder compared (--report). The comparison runs as
+// pictures of one folder (--diff-png, --diff-outline-png), the class
+// report of every folder compared (--report) and a page for each student
+// (--feedback-dir). The comparison runs as
 // before; after each folder's comparison this pairs the folder's pixels
 // with the reference's, whose pictures are made once, from the first.
 #pragma once
@@ -34,8 +35,11 @@ struct CompareModePictureRequest {
     std::string diffPng;         // empty: not asked for
     std::string diffOutlinePng;  // empty: not asked for
     std::string report;          // empty: not asked for
+    std::string feedbackDir;     // empty: not asked for
     std::string comparedWith;    // the scene and the tolerance, as a sentence for the report
     double tolerance = 0.0;      // the comparison's
+    grading::GradingSetting setting;       // for the score, as the gradebook counts it
+    std::vector<std::string> unsubmitted;  // the roster's students with no folder
 };
 
 class CompareModePictures {
@@ -51,13 +55,16 @@ public:
     bool AddFolder(const grading::FolderGrade& grade, std::ostream& out, std::ostream& errors);
 
     // Makes the report's rows, spread over the processor's cores, and
-    // writes the class report, when asked for. False when it could not.
+    // writes the class report and the students' pages, when asked for.
+    // False when one could not be written.
     bool Finish(std::ostream& out, std::ostream& errors);
 
 private:
     bool SameAsReference(const grading::FolderGrade& grade) const;
     reports::FolderReport ReferenceRow() const;
     reports::FolderReport Row(const grading::FolderGrade& grade) const;
+    bool RowsWanted() const;
+    bool WriteReport(std::ostream& out, std::ostream& errors) const;
     bool SaveDifference(
         const pictures::Raster& picture, const std::string& path, std::ostream& out, std::ostream& errors);
 

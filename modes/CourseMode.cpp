@@ -86,10 +86,15 @@ std::optional<std::string> CompareOutputsRefusal(const ProgramOptions& options)
         return "only one of --csv, --json, --diff-png, --diff-outline-png and --report can be \"-\", standard output.";
     if (options.compareDirs.size() > 1 && (!options.diffPng.empty() || !options.diffOutlinePng.empty()))
         return "--diff-png and --diff-outline-png take one folder; --report shows several.";
+    if (IsStandardOutputName(options.feedbackDir))
+        return "--feedback-dir needs a folder; standard output takes one file.";
     RunFiles files;
     files.mode = std::string(kCompareOption);
+    // The students' pages go into the feedback folder itself, so the folder
+    // is checked as the place of a page, DIR/NAME.html.
     files.outputs = {{"--csv", options.csv}, {"--json", options.json}, {"--diff-png", options.diffPng},
-        {"--diff-outline-png", options.diffOutlinePng}, {"--report", options.report}};
+        {"--diff-outline-png", options.diffOutlinePng}, {"--report", options.report},
+        {"--feedback-dir", options.feedbackDir.empty() ? std::string() : options.feedbackDir + "/NAME.html"}};
     files.inputs = {{"the scene file", options.sceneFile}, {"the roster", options.roster}};
     for (const std::string& folder : options.compareDirs)
         for (const char* name : kStageFileNames)
@@ -114,10 +119,10 @@ GradingSetting GradingSettingOf(const ProgramOptions& options)
 bool SaveCompareModePictures(const ProgramOptions& options, const ClassGrade& grade, std::ostream& out)
 {
     CompareModePictures pictures({options.input, options.width, options.height, options.diffPng,
-        options.diffOutlinePng, options.report,
+        options.diffOutlinePng, options.report, options.feedbackDir,
         ComparedWithText(grade.setting) + ", on a client area of " + std::to_string(options.width) + "x"
             + std::to_string(options.height) + " pixels.",
-        options.tolerance});
+        options.tolerance, grade.setting, grade.unsubmitted});
     if (!pictures.Wanted())
         return true;
     bool written = true;

@@ -192,4 +192,9 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const PixelRows& rows)
     }
 }
 
+PngBytes SharedPng(const PixelRows& rows)
+{
+    return std::make_shared<const std::vector<std::uint8_t>>(EncodePng(rows).value_or(std::vector<std::uint8_t>{}));
+}
+
 }  // namespace pictures

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,5 +27,12 @@ struct PixelRows {
 // 256 colours, an 8-bit RGB one otherwise. Empty when the encoder fails
 // (out of memory, or a picture too large for a PNG).
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelRows& rows);
+
+// A PNG file's bytes shared by whatever shows them: a page shows the
+// reference's picture in many places and holds it once.
+using PngBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// EncodePng's bytes, shared; no bytes when the encoder fails.
+PngBytes SharedPng(const PixelRows& rows);
 
 }  // namespace pictures

@@ -78,10 +78,9 @@ FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& 
 
 // The part `frame` of the client area from a picture that holds the part
 // `shown` of it.
-std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
+PngBytes FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown)
 {
-    return EncodePng(picture.Rows(frame.left - shown.left, frame.top - shown.top, frame.width, frame.height))
-        .value_or(std::vector<std::uint8_t>{});
+    return SharedPng(picture.Rows(frame.left - shown.left, frame.top - shown.top, frame.width, frame.height));
 }
 
 PictureFrame WholeArea(const ReferencePictures& reference)
@@ -97,7 +96,7 @@ FramedReference FrameReference(const ReferencePictures& reference)
 
 std::string PairingSentence(const char* fileName, const PixelCounts& counts)
 {
-    return std::string(fileName) + ": " + GroupedNumber(counts.right) + " pixels right, "
+    return std::string(fileName) + ": " + Counted(counts.right, "pixel", "pixels") + " right, "
         + GroupedNumber(counts.wrongPen) + " in a wrong pen, " + GroupedNumber(counts.missing) + " missing, "
         + GroupedNumber(counts.extra) + " extra";
 }

@@ -60,14 +60,14 @@ std::string FoundPath(const grading::FolderGrade& grade, std::size_t index);
 // frame of most rows, encoded once for all of them.
 struct FramedReference {
     PictureFrame frame;
-    std::vector<std::uint8_t> png;
+    PngBytes png;
 };
 
 FramedReference FrameReference(const ReferencePictures& reference);
 
 // The part `frame` of the client area, encoded as PNG, from a picture that
 // holds the part `shown` of it; empty when it cannot be encoded.
-std::vector<std::uint8_t> FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown);
+PngBytes FramedPng(const Raster& picture, const PictureFrame& frame, const PictureFrame& shown);
 
 // The whole client area, the frame of the reference's shaded picture.
 PictureFrame WholeArea(const ReferencePictures& reference);

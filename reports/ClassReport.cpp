@@ -2,13 +2,13 @@
 
 #include "core/files/ReplacedFile.h"
 #include "core/text/PlainNumberText.h"
-#include "grading/StageLineMeaning.h"
-#include "reports/Base64.h"
+#include "reports/ClassOverview.h"
+#include "reports/EmbeddedPictures.h"
 #include "reports/HtmlText.h"
+#include "reports/ReportCard.h"
+#include "reports/VerdictColours.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 using namespace core;
 using namespace pictures;
@@ -17,34 +17,53 @@ namespace reports {
 
 namespace {
 
-// Small pictures in a grid that folds to one column at a phone's width;
-// opened (a click on the picture), one shows at its own size, pixel for
-// pixel. Printed, the pictures stay within the page and a folder's row is
-// not split where it can be kept whole.
+// The overview is a dense table that fits a class of forty on a screen or
+// two; the cards below it sit in a grid that folds to one column at a
+// phone's width. A picture is a box whose background is one of the page's
+// embedded pictures, drawn pixel for pixel when magnified; opened (a click
+// on the picture), it shows at its own size across the card's whole width.
+// Printed, the pictures keep their colours and a card is not split where
+// it can be kept whole.
 constexpr const char* kStyle = R"(
 :root { color-scheme: light; font-family: "DejaVu Sans", "Liberation Sans", sans-serif; line-height: 1.4; }
 body { margin: 0 auto; padding: 1rem; max-width: 110rem; color: #111; background: #fff; }
-h1 { font-size: 1.5rem; margin: 0 0 .5rem; }
+h1 { font-size: 1.5rem; margin: 0 0 .25rem; }
 h2 { font-size: 1.15rem; margin: 0 0 .5rem; overflow-wrap: anywhere; }
 h3 { font-size: 1rem; margin: .75rem 0 .25rem; overflow-wrap: anywhere; }
+header p { margin: .25rem 0; }
 main { display: grid; gap: 1rem; grid-template-columns: repeat(auto-fill, minmax(min(100%, 44rem), 1fr)); }
-.folder { border: 1px solid #999; border-radius: .4rem; padding: .75rem; min-width: 0; }
-.folder.agrees { border-left: .5rem solid #56b4e9; }
-.folder.differs { border-left: .5rem solid #e69f00; }
-.verdicts { overflow-x: auto; }
+.folder { border: 1px solid #999; border-left-width: .5rem; border-radius: .4rem; padding: .75rem; min-width: 0; }
+.folder.small { padding: .4rem .75rem; }
+.folder.small h2 { font-size: 1rem; margin: 0; }
+.folder.small p { margin: .15rem 0; font-size: .85rem; }
+td[class^="v-"] { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+.verdicts, .overview { overflow-x: auto; }
 table { border-collapse: collapse; width: 100%; }
 th, td { text-align: left; padding: .15rem .5rem; border-bottom: 1px solid #ddd; vertical-align: top; }
-td.count { text-align: right; font-variant-numeric: tabular-nums; }
-.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fit, minmax(6rem, 1fr)); margin: .5rem 0; }
+th.count, td.count { text-align: right; font-variant-numeric: tabular-nums; }
+.overview { margin: .5rem 0 1rem; }
+.overview table { font-size: .8rem; line-height: 1.2; }
+.overview th, .overview td { padding: .1rem .4rem; white-space: nowrap; }
+.overview td.student { max-width: 14rem; overflow: hidden; text-overflow: ellipsis; }
+.overview td.words { white-space: normal; min-width: 12rem; }
+.mistakes { margin: 0 0 1rem; }
+.mistakes ul { margin: 0; padding-left: 1.25rem; }
+.causes { margin: .25rem 0; padding-left: 1.25rem; }
+.word { font-family: "DejaVu Sans Mono", monospace; background: #eee; padding: 0 .25em; border-radius: .2em; }
+.pictures { display: grid; gap: .5rem; grid-template-columns: repeat(auto-fill, minmax(min(100%, 14rem), 1fr)); margin: .5rem 0; }
 figure { margin: 0; min-width: 0; }
 figcaption { font-size: .9rem; }
 summary { list-style: none; cursor: zoom-in; }
 summary::-webkit-details-marker { display: none; }
-img { display: block; width: 100%; height: auto; border: 1px solid #ccc; image-rendering: pixelated; }
+.pic { display: block; width: 100%; max-width: 100%; box-sizing: content-box; border: 1px solid #ccc;
+  background-size: 100% 100%; background-repeat: no-repeat; image-rendering: pixelated;
+  print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+.pic.crop { width: var(--w); }
+.pictures figure:has(details[open]) { grid-column: 1 / -1; }
 details[open] { overflow-x: auto; }
 details[open] summary { cursor: zoom-out; }
-details[open] img { width: auto; max-width: none; }
-.legend { display: flex; flex-wrap: wrap; gap: .25rem 1rem; padding: 0; list-style: none; }
+details[open] .pic { width: var(--w); max-width: none; }
+.legend { display: flex; flex-wrap: wrap; gap: .1rem 1rem; padding: 0; margin: .25rem 0; list-style: none; font-size: .85rem; }
 .swatch { display: inline-block; width: 1em; height: 1em; vertical-align: -.15em; border: 1px solid #555;
   margin-right: .3em; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 code { font-family: "DejaVu Sans Mono", monospace; white-space: pre-wrap; overflow-wrap: anywhere; }
@@ -57,154 +76,81 @@ ol.differences { padding-left: 1.5rem; margin: .25rem 0; }
   body { max-width: none; padding: 0; }
   main { display: block; }
   .folder { break-inside: avoid; margin-bottom: 1rem; }
-  .pictures { grid-template-columns: repeat(3, 1fr); }
-  details[open] img { width: 100%; }
+  .pictures { grid-template-columns: repeat(4, 1fr); }
+  details[open] .pic { width: 100%; }
 }
 )";
 
-struct LegendEntry {
-    std::uint32_t colour;
-    const char* meaning;
-};
-
-constexpr std::array<LegendEntry, 4> kLegend{{
-    {kRightColour, "right: the reference's pixel in the same pen"},
-    {kWrongPenColour, "wrong pen: the pixel is there, in another pen"},
-    {kMissingColour, "missing: a reference pixel the student's file lacks"},
-    {kExtraColour, "extra: a pixel the reference does not paint"},
-}};
-
-std::string HexColour(std::uint32_t colour)
-{
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%06x", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return text.data();
-}
-
-void AppendLegend(std::string& page)
+void AppendVerdictLegend(std::string& page)
 {
     page += "<ul class=\"legend\">\n";
-    for (const LegendEntry& entry : kLegend)
-        page += "<li><span class=\"swatch\" style=\"background:" + HexColour(entry.colour) + "\"></span>"
-            + entry.meaning + "</li>\n";
-    page += "<li><span class=\"swatch\" style=\"background:" + HexColour(Dimmed(Rgb(128, 128, 128)))
-        + "\"></span>beneath: the reference's picture, dimmed</li>\n</ul>\n";
+    for (const VerdictShade& shade : VerdictShades())
+        page += "<li><span class=\"swatch\" style=\"background:" + std::string(shade.cell) + "\"></span>"
+            + std::string(shade.legend) + "</li>\n";
+    page += "</ul>\n";
 }
 
-void AppendPicture(std::string& page, const std::string& folder, const ReportPicture& picture)
+// The page's head, with every picture its body names as a rule of its style
+// sheet; `title` is escaped already.
+std::string PageStart(const std::string& title, const EmbeddedPictures& pictures)
 {
-    page += "<figure><details><summary><img alt=\"";
-    AppendHtmlEscaped(page, picture.caption + " picture of ");
-    AppendHtmlName(page, folder);
-    page += "\" width=\"" + std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height)
-        + "\" src=\"data:image/png;base64,";
-    AppendBase64(page, picture.png);
-    page += "\"></summary></details><figcaption>";
-    AppendHtmlEscaped(page, picture.caption);
-    page += "</figcaption></figure>\n";
+    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    page += title;
+    page += "</title>\n<style>";
+    page += kStyle;
+    AppendVerdictRules(page);
+    pictures.AppendRules(page);
+    page += "</style>\n</head>\n<body>\n";
+    return page;
 }
 
-void AppendVerdicts(std::string& page, const FolderReport& folder)
-{
-    page += "<div class=\"verdicts\"><table>\n<thead><tr><th>file</th><th>verdict</th><th>lines differ</th>"
-            "<th>missing</th><th>extra</th></tr></thead>\n<tbody>\n";
-    for (const ReportFile& file : folder.files) {
-        page += "<tr><td>";
-        AppendHtmlEscaped(page, file.name);
-        page += "</td><td>";
-        AppendHtmlEscaped(page, file.verdict);
-        page += "</td><td class=\"count\">" + GroupedNumber(file.differentLines) + "</td><td class=\"count\">"
-            + GroupedNumber(file.missingLines) + "</td><td class=\"count\">" + GroupedNumber(file.extraLines) + "</td></tr>\n";
-    }
-    page += "</tbody></table></div>\n";
-}
-
-void AppendPixelCounts(std::string& page, const FolderReport& folder)
-{
-    if (folder.pixels.has_value()) {
-        const PixelCounts& pixels = *folder.pixels;
-        page += "<p class=\"pixels\">Pixels of koncni.out: " + GroupedNumber(pixels.right) + " right, "
-            + GroupedNumber(pixels.wrongPen) + " in a wrong pen, " + GroupedNumber(pixels.missing) + " missing, "
-            + GroupedNumber(pixels.extra) + " extra";
-        if (folder.unreadableLines > 0)
-            page += "; " + Counted(folder.unreadableLines, "line that is", "lines that are") + " no pixel";
-        if (folder.outsidePixels > 0)
-            page += "; " + Counted(folder.outsidePixels, "pixel", "pixels") + " outside the client area";
-        page += ".</p>\n";
-    }
-    for (const std::string& note : folder.notes) {
-        page += "<p class=\"note\">";
-        AppendHtmlEscaped(page, note);
-        page += "</p>\n";
-    }
-}
-
-void AppendDifferences(std::string& page, const ReportFile& file)
-{
-    if (file.firstDifferences.empty())
-        return;
-    page += "<h3>";
-    AppendHtmlEscaped(page, file.name);
-    page += ": the first differences</h3>\n<ol class=\"differences\">\n";
-    for (const ReportDifference& difference : file.firstDifferences) {
-        page += "<li><code>";
-        AppendHtmlEscaped(page, file.name + ":" + std::to_string(difference.line) + ":");
-        page += "</code> ";
-        if (!difference.meaning.empty()) {
-            AppendHtmlEscaped(page, "(" + difference.meaning + ") ");
-        }
-        AppendHtmlEscaped(page, difference.what);
-        page += "<br>expected: <code>";
-        AppendHtmlName(page, difference.expected);
-        page += "</code><br>found: <code>";
-        AppendHtmlName(page, difference.found);
-        page += "</code></li>\n";
-    }
-    page += "</ol>\n";
-}
-
-void AppendFolder(std::string& page, const FolderReport& folder)
-{
-    page += std::string("<section class=\"folder ") + (folder.agrees ? "agrees" : "differs") + "\">\n<h2>";
-    AppendHtmlName(page, folder.folder);
-    page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
-    page += "</h2>\n";
-    AppendVerdicts(page, folder);
-    AppendPixelCounts(page, folder);
-    if (!folder.pictures.empty()) {
-        page += "<div class=\"pictures\">\n";
-        for (const ReportPicture& picture : folder.pictures)
-            AppendPicture(page, folder.folder, picture);
-        page += "</div>\n";
-    }
-    for (const ReportFile& file : folder.files)
-        AppendDifferences(page, file);
-    page += "</section>\n";
-}
+constexpr const char* kPageEnd = "</body>\n</html>\n";
 
 }  // namespace
 
 std::string ClassReportPage(const ClassReport& report)
 {
+    const std::vector<std::size_t> order = OverviewOrder(report);
     const auto agreeing = std::count_if(
         report.folders.begin(), report.folders.end(), [](const FolderReport& folder) { return folder.agrees; });
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>Tintrax: the class compared with the reference</title>\n<style>";
-    page += kStyle;
-    page += "</style>\n</head>\n<body>\n<header>\n<h1>The class compared with the reference</h1>\n<p>";
-    AppendHtmlEscaped(page, report.comparedWith);
-    page += " ";
-    page += GroupedNumber(agreeing);
-    page += " of ";
-    page += GroupedNumber(static_cast<std::int64_t>(report.folders.size()));
-    page += " folders agree in all four files. A picture opens at its full size when clicked.</p>\n";
-    AppendLegend(page);
-    page += "</header>\n<main>\n";
-    for (const FolderReport& folder : report.folders)
-        AppendFolder(page, folder);
-    page += "</main>\n</body>\n</html>\n";
-    return page;
+    std::string body = "<header>\n<h1>The class compared with the reference</h1>\n<p>";
+    AppendHtmlEscaped(body, report.comparedWith);
+    body += ' ';
+    body += GroupedNumber(agreeing) + " of " + GroupedNumber(static_cast<std::int64_t>(report.folders.size()))
+        + " folders agree in all four files; the students who need a look come first.</p>\n";
+    AppendVerdictLegend(body);
+    body += "</header>\n";
+    AppendOverview(body, report, order);
+    AppendMistakes(body, report, order);
+    body += "<p>In the pictures (a picture opens at its full size when clicked):</p>\n";
+    AppendPixelLegend(body);
+    body += "<main>\n";
+    EmbeddedPictures pictures;
+    for (const std::size_t index : order)
+        AppendCard(body, report.folders[index], CardId(index), pictures);
+    body += "</main>\n";
+    return PageStart("Tintrax: the class compared with the reference", pictures) + body + kPageEnd;
+}
+
+std::string FeedbackPage(const std::string& comparedWith, const FolderReport& folder)
+{
+    std::string body = "<header>\n<h1>";
+    body += "Your stage files compared with the reference: ";
+    AppendHtmlName(body, folder.student);
+    body += "</h1>\n<p>";
+    AppendHtmlEscaped(body, comparedWith);
+    body += ' ';
+    body += "Score: " + ShortestRealText(folder.score) + ".</p>\n";
+    AppendVerdictLegend(body);
+    body += "</header>\n<p>In the pictures (a picture opens at its full size when clicked):</p>\n";
+    AppendPixelLegend(body);
+    body += "<main>\n";
+    EmbeddedPictures pictures;
+    AppendCard(body, folder, CardId(0), pictures);
+    body += "</main>\n";
+    return PageStart("Tintrax: " + HtmlName(folder.student) + " compared with the reference", pictures) + body
+        + kPageEnd;
 }
 
 std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report)

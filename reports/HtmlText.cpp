@@ -51,4 +51,11 @@ void AppendHtmlName(std::string& out, std::string_view name)
     AppendHtmlEscaped(out, SpelledOutName(name));
 }
 
+std::string HtmlName(std::string_view name)
+{
+    std::string out;
+    AppendHtmlName(out, name);
+    return out;
+}
+
 }  // namespace reports

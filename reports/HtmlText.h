@@ -20,4 +20,6 @@ std::string HtmlEscaped(std::string_view text);
 // invisible and format characters spelled out), then escaped as above, so
 // that two different names never look alike on the page.
 void AppendHtmlName(std::string& out, std::string_view name);
+std::string HtmlName(std::string_view name);
+
 }  // namespace reports

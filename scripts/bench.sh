@@ -8,8 +8,8 @@
 # --compare beside "diff -r" of the same files (at most 0.8x), a class of
 # 42 on a larger scene beside 42 single runs (CPU at most half, wall time at
 # most a quarter), a class of 100 folders beside one, and the class report
-# beside the comparison without it. Exits
-# non-zero when a target is missed.
+# beside the comparison without it, with the page's size for a class of 42
+# and for 2,000 folders. Exits non-zero when a target is missed.
 #
 #   bash scripts/bench.sh [tintrax_bench options, e.g. --benchmark_filter=BM_Order]
 #
@@ -332,32 +332,55 @@ echo "| 100 folders in one run | $hundred_ms ms |"
 target_header
 target_at_most "100 folders at most 3x one folder" "$hundred_ms" $((3 * one_ms)) ms
 
-# The class report: --compare of 30 folders of the built-in scene's files
-# with --report against the same run without it, whole processes on the
-# same cores, alternated; the report may take at most 3x the time, and the
-# page must stay under 5 MB.
+# The class report: --compare of a class of 42 (scripts/make-class.sh: 30
+# that agree, 12 with a mistake each) with --report against the same run
+# without it, whole processes on the same cores, alternated; the report may
+# take at most 1.5x the time, and the page must stay within 400 KB. Then
+# 2,000 agreeing folders (hard links to one folder's files): the page
+# within 20 MB, and headless Chromium showing it within 30 s when it is
+# installed.
 class="$work/report-class"
-(cd "$work" && "$build/cmd/tintrax" --render --output-dir "$class/s01" >/dev/null)
-for ((i = 2; i <= 30; ++i)); do
-    cp -r "$class/s01" "$class/s$(printf %02d "$i")"
-done
+bash "$TINTRAX_ROOT/scripts/make-class.sh" "$build/cmd/tintrax" "$class"
 report_runs=${TINTRAX_BENCH_REPORT_RUNS:-9}
 : >"$work/class_ms"
 : >"$work/report_ms"
 for ((run = 0; run < report_runs; ++run)); do
-    elapsed_ms --compare "$class"/s* >>"$work/class_ms"
-    elapsed_ms --compare "$class"/s* --report "$work/class.html" >>"$work/report_ms"
+    elapsed_ms --compare "$class"/* >>"$work/class_ms"
+    elapsed_ms --compare "$class"/* --report "$work/class.html" >>"$work/report_ms"
 done
 class_ms=$(median <"$work/class_ms")
 report_ms=$(median <"$work/report_ms")
 page_bytes=$(stat -c %s "$work/class.html")
+
+many="$work/many-class"
+mkdir -p "$many"
+for ((i = 1; i <= 2000; ++i)); do
+    cp -rl "$class/Ana" "$many/s$(printf %04d "$i")"
+done
+many_start=$(date +%s%N)
+(cd "$work" && "$build/cmd/tintrax" --compare "$many"/s* --report "$work/many.html" >/dev/null) || true
+many_ms=$((($(date +%s%N) - many_start) / 1000000))
+many_bytes=$(stat -c %s "$work/many.html")
 echo
-echo "| 30 folders of the built-in scene, whole process, median of $report_runs | time |"
-echo "|---|---:|"
-echo "| tintrax --compare DIR... | $class_ms ms |"
-echo "| tintrax --compare DIR... --report FILE.html | $report_ms ms |"
+echo "| class report, whole process, median of $report_runs | time | page |"
+echo "|---|---:|---:|"
+echo "| tintrax --compare DIR... (42 folders) | $class_ms ms | |"
+echo "| tintrax --compare DIR... --report FILE.html (42 folders) | $report_ms ms | $page_bytes bytes |"
+echo "| tintrax --compare DIR... --report FILE.html (2,000 agreeing folders, once) | $many_ms ms | $many_bytes bytes |"
+chromium_ms=
+if command -v chromium >/dev/null; then
+    chromium_start=$(date +%s%N)
+    timeout 120 chromium --headless --no-sandbox --disable-gpu --window-size=1280,800 \
+        --user-data-dir="$work/chromium" --screenshot="$work/many.png" "file://$work/many.html" >/dev/null 2>&1 || true
+    chromium_ms=$((($(date +%s%N) - chromium_start) / 1000000))
+    echo "| headless Chromium showing the 2,000 folders' page | $chromium_ms ms | |"
+else
+    echo "(chromium is not installed: the page of 2,000 folders is not opened; scripts/setup.sh installs it for tests)"
+fi
 target_header
-target_at_most "--report at most 3x the run without it" "$report_ms" $((3 * class_ms)) ms
-target_at_most "the page for 30 folders under 5 MB" "$page_bytes" 4999999 bytes
+target_at_most "--report at most 1.5x the run without it" "$report_ms" $((3 * class_ms / 2)) ms
+target_at_most "the page for 42 folders within 400 KB" "$page_bytes" 409600 bytes
+target_at_most "the page for 2,000 agreeing folders within 20 MB" "$many_bytes" 20971520 bytes
+[ -z "$chromium_ms" ] || target_at_most "Chromium shows the 2,000 folders' page within 30 s" "$chromium_ms" 30000 ms
 
 exit "${status:-0}"

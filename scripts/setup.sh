@@ -20,7 +20,8 @@ tintrax_run_packages=(
 # the Debian package, lintian, which checks it, Qt's own translations, a
 # session bus with the accessibility bus and Python's AT-SPI binding,
 # through which the window sessions read the study panel and what a screen
-# reader finds, and strace, which counts the threads a run starts.
+# reader finds, strace, which counts the threads a run starts, and a real
+# browser (chromium) that opens the class page as a teacher would.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,7 +29,7 @@ tintrax_test_packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream mandoc groff-base dpkg-dev file lintian shared-mime-info bash-completion
-    qt6-translations-l10n
+    qt6-translations-l10n chromium
     time util-linux strace
 )
 

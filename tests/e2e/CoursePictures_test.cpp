@@ -1,7 +1,8 @@
 // The course's pictures, run as the program: --draw paints a folder's
 // files as the render mode paints its own picture, --diff-png marks where
-// a student's pixels differ, and --report writes the class page; none of
-// them writes into a student's folder.
+// a student's pixels differ, --report writes the class page and
+// --feedback-dir a page for each student; none of them writes into a
+// student's folder.
 #include "tests/support/DecodedPng.h"
 #include "tests/support/DirectorySnapshot.h"
 #include "tests/support/FileText.h"
@@ -188,16 +189,109 @@ TEST_F(CoursePictures, AnAgreeingFolderShowsWhatItsFileHolds)
     const std::string read = SectionOf(page, "crlf");
     EXPECT_NE(read.find("Pixels of koncni.out: 22,499 right, 0 in a wrong pen, 0 missing, 0 extra."),
         std::string::npos) << read;
-    // The pixel counts, and each picture's data.
+    // The pixel counts, and each picture's embedded data, by its class.
     const auto shown = [](const std::string& section) {
         const std::size_t counts = section.find("<p class=\"pixels\">");
         std::vector<std::string> parts{section.substr(counts, section.find("</p>", counts) - counts)};
-        for (std::size_t at = section.find("src=\""); at != std::string::npos; at = section.find("src=\"", at + 1))
-            parts.push_back(section.substr(at, section.find('"', at + 5) - at));
+        const std::string opening = "class=\"pic ";
+        for (std::size_t at = section.find(opening); at != std::string::npos; at = section.find(opening, at + 1))
+            parts.push_back(section.substr(at + opening.size(), section.find('"', at + opening.size()) - at - opening.size()));
         return parts;
     };
-    EXPECT_EQ(shown(agreeing).size(), 4u);
-    EXPECT_EQ(shown(agreeing), shown(read));
+    // The agreeing folder's small card holds its counts and no picture; the
+    // copy's card shows the reference, the student's picture, which is the
+    // reference's own and embedded once for both, and where they differ.
+    const std::vector<std::string> agreeingShown = shown(agreeing);
+    const std::vector<std::string> readShown = shown(read);
+    EXPECT_EQ(agreeingShown.size(), 1u);
+    ASSERT_EQ(readShown.size(), 4u);
+    EXPECT_EQ(agreeingShown[0], readShown[0]);
+    EXPECT_EQ(readShown[1], readShown[2]);
+    EXPECT_NE(readShown[2], readShown[3]);
+}
+
+// --feedback-dir: a page and a text file per folder, named after the
+// folder's own name and unique, each naming its own student and no other.
+TEST_F(CoursePictures, FeedbackPagesNameOnlyTheirOwnStudent)
+{
+    const std::vector<std::string> folders{"class/Ana Novak", "late/Ana Novak/", "class/Bor <i>Kralj", "class/..Zala"};
+    for (const std::string& folder : folders) {
+        fs::create_directories(TestDirectory() / folder);
+        fs::copy(TestDirectory() / "reference", TestDirectory() / folder, fs::copy_options::recursive);
+    }
+    // Two folders hand in the same wrong koncni.out: the class page says so,
+    // naming the other folder, and neither student's page does.
+    const fs::path spans = TestDirectory() / folders[2] / "koncni.out";
+    WriteText(spans, RowShifted(ReadFileText(spans), 150));
+    fs::copy_file(spans, TestDirectory() / folders[1] / "koncni.out", fs::copy_options::overwrite_existing);
+    QStringList arguments{"--compare"};
+    for (const std::string& folder : folders)
+        arguments << QString::fromStdString(folder);
+    arguments << "--colour" << "90,60,30" << "--size" << "640x400" << "--feedback-dir" << "pages" << "--report"
+              << "class.html";
+    const ProgramRun run = RunHere(arguments);
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_NE(run.out.toStdString().find("Feedback pages written: pages (4 students)"), std::string::npos)
+        << run.out.toStdString();
+    const std::vector<std::string> stems{"Ana_Novak", "Ana_Novak-2", "Bor_i_Kralj", "Zala"};
+    const std::vector<std::string> students{"Ana Novak", "Ana Novak", "Bor &lt;i&gt;Kralj", "..Zala"};
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::directory_iterator(TestDirectory() / "pages"))
+        listed.push_back(entry.path().filename().string());
+    EXPECT_EQ(listed.size(), 2 * stems.size());
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+        SCOPED_TRACE(stems[i]);
+        const std::string page = ReadFileText(TestDirectory() / "pages" / (stems[i] + ".html"));
+        const std::string text = ReadFileText(TestDirectory() / "pages" / (stems[i] + ".txt"));
+        EXPECT_NE(page.find(students[i]), std::string::npos);
+        EXPECT_EQ(page.find("<script"), std::string::npos);
+        EXPECT_EQ(page.find("<i>"), std::string::npos);
+        // Its own student, and none of the others' folders: the two Ana
+        // Novak are told apart by where their folders are.
+        EXPECT_EQ(text.find("Your stage files compared with the reference: \""), 0u) << text;
+        for (std::size_t other = 0; other < folders.size(); ++other) {
+            if (other == i)
+                continue;
+            const std::string otherFolder = folders[other].substr(0, folders[other].find('/'));
+            if (students[other] != students[i]) {
+                EXPECT_EQ(page.find(students[other]), std::string::npos) << students[other];
+            }
+            if (otherFolder != folders[i].substr(0, folders[i].find('/'))) {
+                EXPECT_EQ(text.find(otherFolder + "/"), std::string::npos) << otherFolder;
+            }
+        }
+    }
+    const std::string classPage = ReadFileText(TestDirectory() / "class.html");
+    EXPECT_NE(classPage.find("same-as-others"), std::string::npos);
+    const std::string shifted = ReadFileText(TestDirectory() / "pages" / "Bor_i_Kralj.txt");
+    EXPECT_EQ(shifted.find("same"), std::string::npos) << shifted;
+    EXPECT_NE(shifted.find("koncni.out:"), std::string::npos) << shifted;
+    EXPECT_NE(shifted.find("Verdict: differs"), std::string::npos) << shifted;
+}
+
+struct FeedbackRefusal {
+    std::string name;
+    std::string folder;
+    std::string said;
+};
+
+TEST_F(CoursePictures, FeedbackPagesNeverGoIntoAGradedFolderNorToStandardOutput)
+{
+    const std::vector<FeedbackRefusal> cases{
+        {"the graded folder itself", "reference", "a folder being graded"},
+        {"a folder inside it", "reference/pages", "a folder being graded"},
+        {"inside it by another path", "./reference/../reference/pages", "a folder being graded"},
+        {"standard output", "-", "--feedback-dir needs a folder"},
+    };
+    const DirectorySnapshot before = SnapshotOf(TestDirectory() / "reference");
+    for (const FeedbackRefusal& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ProgramRun run = RunHere({"--compare", "reference", "--colour", "90,60,30", "--size", "640x400",
+            "--feedback-dir", QString::fromStdString(test.folder)});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.toStdString().find(test.said), std::string::npos) << run.err.toStdString();
+        EXPECT_EQ(SnapshotOf(TestDirectory() / "reference"), before);
+    }
 }
 
 // The pictures read a student's files where the comparison found them, and
