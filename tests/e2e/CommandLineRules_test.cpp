@@ -37,14 +37,14 @@ TEST(CommandLineRules, AnUnknownLongOptionIsRefusedWithTheClosestKnownOne)
         {{"--render", "--shade"}, "tintrax: unknown option \"--shade\"; the closest is --size.\n"},
         {{"--compare", ".", "--tolerence", "1"}, "tintrax: unknown option \"--tolerence\"; the closest is --tolerance.\n"},
         {{"--write-scene", "s.scene", "--colur=1,2,3"}, "tintrax: unknown option \"--colur\"; the closest is --colour.\n"},
-        {{"x.txt", "--png", "p.png"}, "tintrax: --png has no use in the window; it belongs with --render or --draw.\n"},
+        {{"x.txt", "--png", "p.png"}, "tintrax: --png has no use in the window; it belongs with --render and --draw.\n"},
         // The window suggests what its own command line takes, or says
         // which modes the nearer option belongs to.
         {{"--sene", "s.scene"}, "tintrax: unknown option \"--sene\"; the closest is --scene.\n"},
         {{"--destkop"}, "tintrax: unknown option \"--destkop\"; the closest is --desktop.\n"},
         {{"--ligth", "1,2,3"},
             "tintrax: unknown option \"--ligth\"; the closest is --light, an option of --render, --compare, "
-            "--write-scene or --draw.\n"},
+            "--write-scene and --draw.\n"},
         {{"--tolerence", "1"}, "tintrax: unknown option \"--tolerence\"; the closest is --tolerance, an option of --compare.\n"},
     };
     for (const Refused& c : cases) {
