@@ -33,6 +33,16 @@ std::filesystem::path DesktopStageFolder()
     return DocumentsFolder() / kStageFolderName;
 }
 
+std::optional<std::string> UnusableHome()
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0')
+        return std::string("HOME is not set, so there is no documents folder for the stage files.");
+    if (*home != '/')
+        return "HOME is " + QuotedForMessage(home) + ", not a whole path, so there is no documents folder for the stage files.";
+    return std::nullopt;
+}
+
 std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder)
 {
     const Result<void> entered = MakeAndEnterFolder(folder, "stage files' folder");
