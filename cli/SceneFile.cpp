@@ -7,9 +7,11 @@
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
+#include "core/text/Tell.h"
 
 #include <array>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -130,6 +132,12 @@ private:
     InputRecord m_input;
 };
 
+// How the error of a file that cannot be read begins.
+std::string UnreadableFileStart(const std::string& path)
+{
+    return PathForMessage(path) + ": cannot be read: ";
+}
+
 }  // namespace
 
 Result<InputRecord> ReadSceneFile(const std::string& path)
@@ -137,8 +145,16 @@ Result<InputRecord> ReadSceneFile(const std::string& path)
     const Result<std::string> text = ReadSmallFile(path, kMaxSceneFileSize,
         "larger than " + std::to_string(kMaxSceneFileSize / 1024) + " KiB, too large for a scene file");
     if (text.Failed())
-        return Fail(PathForMessage(path) + ": cannot be read: " + text.Why() + ".");
+        return Fail(UnreadableFileStart(path) + text.Why() + ".");
     return ParseSceneText(*text, path);
+}
+
+void TellSceneFileError(const std::string& path, const std::string& error)
+{
+    if (error.starts_with(UnreadableFileStart(path)))
+        Tell(error);
+    else
+        std::cerr << error << "\n";
 }
 
 Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path)
