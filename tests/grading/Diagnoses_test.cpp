@@ -99,6 +99,8 @@ TEST(ValuePattern, SaysWhatTheDifferingValuesHaveInCommon)
 {
     const FieldNames spanFields{"pixel", "x", "y", "intensity"};
     const FieldNames orderFields{"x", "y", "z", "StRobu"};
+    const FieldNames outlineFields{"x", "y"};
+    const FieldNames intensityFields{"vertex", "x", "y", "intensity"};
     const struct {
         const char* what;
         FieldNames fields;
@@ -120,6 +122,31 @@ TEST(ValuePattern, SaysWhatTheDifferingValuesHaveInCommon)
             "strobu-from-zero"},
         {"values with nothing in common", spanFields,
             {{"1 5 10 0.400000", "1 5 10 0.900000"}, {"2 6 10 0.200000", "2 6 10 0.250000"}}, ""},
+        {"a unit more in a vertex's x, a real", intensityFields,
+            {{" Intenziteta ogljisca 1 I(300.000000,100.000000) = 0.297804 ",
+                " Intenziteta ogljisca 1 I(300.000001,100.000000) = 0.297804 "}},
+            "rounded-not-truncated"},
+        // Whole numbers have no digit that rounds: one more or one less is
+        // a wrong number, not a rounding.
+        {"StRobu one more, a whole number", orderFields,
+            {{" x = 300, y = 100, z = 0, StRobu = 1", " x = 300, y = 100, z = 0, StRobu = 2"},
+                {" x = 301, y = 101, z = 0, StRobu = 2", " x = 301, y = 101, z = 0, StRobu = 3"}},
+            ""},
+        {"x one less, a whole number", outlineFields, {{"300, 100 ", "299, 100 "}, {"301, 101 ", "300, 101 "}}, ""},
+        {"a span's x and y one more, whole numbers", spanFields, {{"1 5 10 0.300000", "1 6 11 0.300000"}}, ""},
+        {"StRobu one less where none is 0", orderFields,
+            {{" x = 300, y = 100, z = 0, StRobu = 3", " x = 300, y = 100, z = 0, StRobu = 2"},
+                {" x = 301, y = 101, z = 0, StRobu = 2", " x = 301, y = 101, z = 0, StRobu = 1"}},
+            ""},
+        {"intensities printed as whole numbers", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0"}, {"2 6 10 0.200000", "2 6 10 0"}}, ""},
+        {"every intensity 0", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0.000000"}, {"2 6 10 0.200000", "2 6 10 0.000000"}}, ""},
+        {"one wrong intensity is no pattern", spanFields, {{"1 5 10 0.400000", "1 5 10 0.700000"}}, ""},
+        {"an intensity where the reference's is 0", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0.360000"}, {"2 6 10 0.200000", "2 6 10 0.180000"},
+                {"3 7 10 0.000000", "3 7 10 0.050000"}},
+            ""},
     };
     for (const auto& c : cases) {
         ValuePattern pattern(c.fields);
