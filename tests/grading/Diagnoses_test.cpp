@@ -65,6 +65,10 @@ TEST(DiagnoseSpans, NamesThePatternAcrossRowsOnceTheNumberingIsSetAside)
     auto reversed = std::vector(kRows.rbegin(), kRows.rend());
     auto wrongPixel = kRows;
     wrongPixel[1].second[2] = 40;
+    auto pastAndWrong = wrongPixel;
+    pastAndWrong[0].second.push_back(10);
+    auto belowLastRow = kRows;
+    belowLastRow.push_back({13, {7}});
     const struct {
         const char* what;
         std::vector<std::pair<int, std::vector<int>>> rows;
@@ -80,6 +84,22 @@ TEST(DiagnoseSpans, NamesThePatternAcrossRowsOnceTheNumberingIsSetAside)
         {"a row missing", withoutRow, {"renumbered-pixels", "row-missing"}, "1 row is missing (in 1 of 3 rows)"},
         {"a row doubled", doubled, {"renumbered-pixels", "row-doubled"}, "a row is written twice (in 1 of 3 rows)"},
         {"rows in another order", reversed, {"renumbered-pixels", "rows-reordered"}, "the reverse order"},
+        {"one pixel past each row's right end", EachRow([](std::vector<int> xs) { xs.push_back(xs[1] + 1); return xs; }),
+            {"renumbered-pixels", "row-extra-pixel"}, "each row has one pixel too many at its end (in 3 of 3 rows)"},
+        {"one pixel before each row's left end, first",
+            EachRow([](std::vector<int> xs) { xs.insert(xs.begin(), xs[0] - 1); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"},
+            "each row has one pixel too many at its start (in 3 of 3 rows)"},
+        {"one pixel before each row's left end, last",
+            EachRow([](std::vector<int> xs) { xs.push_back(xs[0] - 1); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"}, "one pixel too many at its start"},
+        {"each row's left end written twice, first",
+            EachRow([](std::vector<int> xs) { xs.insert(xs.begin(), xs[0]); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"}, "numbered differently from line 2"},
+        {"two pixels past each row's right end",
+            EachRow([](std::vector<int> xs) { xs.push_back(xs[1] + 1); xs.push_back(xs[1] + 2); return xs; }), {}, ""},
+        {"a pixel past a row's right end and a pixel that is not the reference's", pastAndWrong, {}, ""},
+        {"a pixel below the last row", belowLastRow, {}, ""},
         {"a pixel that is not the reference's", wrongPixel, {}, ""},
         {"the same file", kRows, {}, ""},
     };
