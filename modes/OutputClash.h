@@ -34,4 +34,11 @@ struct RunFiles {
 // file of its own outside the folders.
 std::optional<std::string> OutputClash(const RunFiles& files);
 
+// Many outputs in one folder of outputs, named by what the run found (a
+// page for each student, `option` "--feedback-dir"): why one of `paths`
+// would replace an input, a folder or an output of `files`, as a sentence;
+// nothing when none would. The folder itself is checked by OutputClash.
+std::optional<std::string> FolderOutputsClash(
+    const RunFiles& files, const std::string& option, const std::vector<std::string>& paths);
+
 }  // namespace modes
