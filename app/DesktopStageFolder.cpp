@@ -1,5 +1,6 @@
 #include "app/DesktopStageFolder.h"
 
+#include "core/files/FolderEntry.h"
 #include "core/text/MessageText.h"
 
 #include <QStandardPaths>
@@ -22,12 +23,6 @@ std::filesystem::path DesktopStageFolder()
 
 std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error)
-        std::filesystem::current_path(folder, error);
-    if (error)
-        return "could not make " + QuotedForMessage(folder.string()) + " the stage files' folder: " + error.message()
-            + ".";
-    return std::nullopt;
+    const Result<void> entered = MakeAndEnterFolder(folder, "stage files' folder");
+    return entered.Failed() ? std::optional<std::string>(entered.Why()) : std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <iostream>
+#include <utility>
 
 using namespace core;
 
@@ -29,71 +30,43 @@ bool Given(const ProgramOptions& options, std::string_view name)
     return std::find(options.given.begin(), options.given.end(), name) != options.given.end();
 }
 
-// The options each mode takes besides the one that selects it and the
-// scene's own (--vertices, --light, --colour, --scene), which every mode
-// takes.
-struct ModeOptions {
-    ProgramMode mode;
-    std::span<const std::string_view> own;
-};
-
-constexpr std::array<std::string_view, 4> kRenderOwn{"--size", "--png", "--outline-png", "--output-dir"};
-constexpr std::array<std::string_view, 13> kCompareOwn{"--tolerance", "--csv", "--json", "--max", "--ignore-format",
-    "--size", "--diff-png", "--diff-outline-png", "--report", "--roster", "--points", "--csv-bom", "--feedback-dir"};
-constexpr std::array<std::string_view, 0> kWriteSceneOwn{};
-constexpr std::array<std::string_view, 3> kDrawOwn{"--size", "--png", "--outline-png"};
-
-constexpr std::array<ModeOptions, 4> kModeOptions{{
-    {ProgramMode::Render, kRenderOwn},
-    {ProgramMode::Compare, kCompareOwn},
-    {ProgramMode::WriteScene, kWriteSceneOwn},
-    {ProgramMode::Draw, kDrawOwn},
-}};
-
-constexpr std::array<std::string_view, 4> kSceneOptions{"--vertices", "--light", "--colour", kSceneOption};
-
-bool Holds(std::span<const std::string_view> names, std::string_view name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
-std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
+Result<void> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
     std::string folder;
-    if (auto refusal = StoreOptionName(option, value, "a folder name", folder))
-        return refusal;
+    if (const Result<void> stored = StoreOptionName(option, value, "a folder name", folder); stored.Failed())
+        return stored;
     options.compareDirs.push_back(folder);
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadMaxOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
     int count = 0;
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), count);
     if (failure != std::errc() || end != value.data() + value.size() || count < 0 || count > kMostShownDifferences)
-        return "--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
-            + QuotedForMessage(value) + ".";
+        return Fail("--max needs a whole number from 0 to " + std::to_string(kMostShownDifferences) + ", not "
+            + QuotedForMessage(value) + ".");
     options.maxShown = count;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
+Result<void> ReadIgnoreFormatOption(std::string_view, std::string_view, ProgramOptions& options)
 {
     options.ignoreFormat = true;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadCsvBomOption(std::string_view, std::string_view, ProgramOptions& options)
+Result<void> ReadCsvBomOption(std::string_view, std::string_view, ProgramOptions& options)
 {
     options.csvBom = true;
-    return std::nullopt;
+    return Done();
 }
 
 // Four numbers of at least 0, one for each stage file in the stages' order:
 // "1,1,1,2" gives koncni.out twice the weight of each of the others.
-std::optional<std::string> ReadPointsOption(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadPointsOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
     const std::string refusal = "--points needs four numbers of at least 0 separated by commas, one for each of "
                                 "Tintrax.out, int1.out, test.out and koncni.out, not "
@@ -104,86 +77,76 @@ std::optional<std::string> ReadPointsOption(std::string_view, std::string_view v
         const std::size_t comma = value.find(',', start);
         const bool last = i + 1 == points.size();
         if (last != (comma == std::string_view::npos))
-            return refusal;
-        std::string why;
-        const std::optional<double> point = ReadReal(value.substr(start, last ? std::string_view::npos : comma - start), why);
-        if (!point.has_value() || *point < 0.0)
-            return refusal;
+            return Fail(refusal);
+        const Result<double> point = ReadReal(value.substr(start, last ? std::string_view::npos : comma - start));
+        if (point.Failed() || *point < 0.0)
+            return Fail(refusal);
         points[i] = *point;
         start = comma + 1;
     }
     options.points = points;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadToleranceOption(std::string_view, std::string_view value, ProgramOptions& options)
 {
-    std::string why;
-    const std::optional<double> tolerance = ReadReal(value, why);
-    if (!tolerance.has_value() || *tolerance < 0.0)
-        return "--tolerance needs a finite number of at least 0, not " + QuotedForMessage(value)
-            + (tolerance.has_value() ? std::string() : ", which " + why) + ".";
+    const Result<double> tolerance = ReadReal(value);
+    if (tolerance.Failed() || *tolerance < 0.0)
+        return Fail("--tolerance needs a finite number of at least 0, not " + QuotedForMessage(value)
+            + (tolerance.Ok() ? std::string() : ", which " + tolerance.Why()) + ".");
     options.tolerance = *tolerance;
-    return std::nullopt;
+    return Done();
 }
 
 std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, ProgramMode mode)
 {
-    const auto own = std::find_if(
-        kModeOptions.begin(), kModeOptions.end(), [mode](const ModeOptions& each) { return each.mode == mode; });
-    const std::string_view selector = ModeOption(mode);
+    const ModeRow& row = ModeRowOf(mode);
+    const std::string_view selector = row.selector;
     for (const std::string& name : options.given) {
-        if (name == selector || Holds(kSceneOptions, name) || Holds(own->own, name))
+        if (ModeTakes(row, name))
             continue;
-        for (const ModeOptions& other : kModeOptions)
-            if (other.mode != mode && name == ModeOption(other.mode))
+        for (const ModeRow& other : kModeTable)
+            if (other.mode != mode && name == other.selector)
                 return std::string(selector) + " and " + name + " cannot be used together.";
         return name + " has no use with " + std::string(selector) + ".";
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ApplySceneFile(ProgramOptions& options)
+Result<void> ApplySceneFile(ProgramOptions& options)
 {
     if (options.sceneFile.empty())
-        return std::nullopt;
-    std::string error;
-    const std::optional<InputRecord> scene = ReadSceneFile(options.sceneFile, error);
-    if (!scene.has_value())
-        return error;
+        return Done();
+    const Result<InputRecord> scene = ReadSceneFile(options.sceneFile);
+    if (scene.Failed())
+        return scene.Passed();
     InputRecord merged = *scene;
     for (const SceneOptionFields& fields : kSceneOptionFields)
         if (Given(options, fields.option))
             CopySceneFields(options.input, merged, fields.first, fields.count);
     options.input = merged;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status)
+Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view> arguments)
 {
-    std::string error;
-    std::optional<ProgramOptions> options = ParseProgramOptions(arguments, error);
-    if (!options.has_value()) {
-        status = RefuseCommandLine(error);
-        return std::nullopt;
-    }
-    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode)) {
-        status = RefuseCommandLine(*outOfPlace);
-        return std::nullopt;
-    }
+    Result<ProgramOptions> options = ParseProgramOptions(arguments);
+    if (options.Failed())
+        return Fail(RefuseCommandLine(options.Why()));
+    if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode))
+        return Fail(RefuseCommandLine(*outOfPlace));
     // A wrong scene file is told as "FILE:LINE: what is wrong", the way
     // editors find the place.
-    if (const auto sceneError = ApplySceneFile(*options)) {
-        std::cerr << *sceneError << "\n";
-        status = kExitBadCommandLine;
-        return std::nullopt;
+    if (const Result<void> scene = ApplySceneFile(*options); scene.Failed()) {
+        std::cerr << scene.Why() << "\n";
+        return Fail(int{kExitBadCommandLine});
     }
     if (const auto option = OptionAfterTheEnd(arguments, ProgramOptionNames()))
         Tell("warning: " + QuotedForMessage(*option)
             + " after \"--\" is taken as a name, not as the option; the options go before \"--\".");
     if (FacesAwayFromLight(options->input))
         Tell(kFacesAwayWarning);
-    return options;
+    return std::move(*options);
 }
 
 }  // namespace cli

@@ -15,13 +15,13 @@
 namespace cli {
 
 // The readers of the options' values, in ProgramOptions' table: each
-// returns why the value is refused.
-std::optional<std::string> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadPointsOption(std::string_view option, std::string_view value, ProgramOptions& options);
-std::optional<std::string> ReadCsvBomOption(std::string_view option, std::string_view value, ProgramOptions& options);
+// fails with why the value is refused.
+core::Result<void> ReadCompareOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadToleranceOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadMaxOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadIgnoreFormatOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadPointsOption(std::string_view option, std::string_view value, ProgramOptions& options);
+core::Result<void> ReadCsvBomOption(std::string_view option, std::string_view value, ProgramOptions& options);
 
 // The first option given that the mode has no use for, as a sentence;
 // nothing when every option given belongs to the mode.
@@ -29,14 +29,14 @@ std::optional<std::string> OptionOutOfPlace(const ProgramOptions& options, Progr
 
 // With --scene: the scene file's values, except those that --vertices,
 // --light and --colour give, which override their part of it wherever they
-// stand. On a wrong file returns "FILE:LINE: what is wrong".
-std::optional<std::string> ApplySceneFile(ProgramOptions& options);
+// stand. A wrong file fails with "FILE:LINE: what is wrong".
+core::Result<void> ApplySceneFile(ProgramOptions& options);
 
 // Before a mode without a window does its work: reads the arguments after
 // the program's name, refuses the options of the other modes and reads the
 // scene file; then warns when the triangle faces away from the light.
-// Returns the options, or nothing with `status` set to the exit status
-// when the program must end, having told why.
-std::optional<ProgramOptions> PrepareModeOptions(std::span<const std::string_view> arguments, int& status);
+// Returns the options, or fails with the exit status when the program must
+// end, having told why.
+core::Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view> arguments);
 
 }  // namespace cli

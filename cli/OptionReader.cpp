@@ -112,8 +112,7 @@ std::optional<std::string> FirstUnknownOption(
     return std::nullopt;
 }
 
-std::optional<std::vector<GivenOption>> ReadOptions(
-    std::span<const std::string_view> arguments, std::span<const OptionName> table, std::string& error)
+Result<std::vector<GivenOption>> ReadOptions(std::span<const std::string_view> arguments, std::span<const OptionName> table)
 {
     std::vector<GivenOption> given;
     std::vector<std::size_t> waiting;  // the options whose value comes after "--"
@@ -125,20 +124,16 @@ std::optional<std::vector<GivenOption>> ReadOptions(
         const OptionName* option = FindOption(table, split.name);
         if (option == nullptr) {
             const std::vector<std::string_view> names = Names(table);
-            error = LooksLikeOption(split.name) ? UnknownOptionMessage(split.name, names)
-                                                : QuotedForMessage(arguments[i]) + " is no option; the options begin with \"--\".";
-            return std::nullopt;
+            return Fail(LooksLikeOption(split.name)
+                    ? UnknownOptionMessage(split.name, names)
+                    : QuotedForMessage(arguments[i]) + " is no option; the options begin with \"--\".");
         }
         const bool seen = std::any_of(given.begin(), given.end(), [option](const GivenOption& each) { return each.name == option->name; });
-        if (seen) {
-            error = std::string(option->name) + " is given more than once.";
-            return std::nullopt;
-        }
+        if (seen)
+            return Fail(std::string(option->name) + " is given more than once.");
         if (!option->takesValue) {
-            if (split.value.has_value()) {
-                error = std::string(option->name) + " takes no value.";
-                return std::nullopt;
-            }
+            if (split.value.has_value())
+                return Fail(std::string(option->name) + " takes no value.");
             given.push_back({option->name, {}});
             continue;
         }
@@ -148,12 +143,11 @@ std::optional<std::vector<GivenOption>> ReadOptions(
         }
         const bool valueFollows = i + 1 < arguments.size() && arguments[i + 1] != kEndOfOptions;
         if (valueFollows && LooksLikeOption(arguments[i + 1])) {
-            error = std::string(option->name) + " needs a value, and " + QuotedForMessage(arguments[i + 1])
+            return Fail(std::string(option->name) + " needs a value, and " + QuotedForMessage(arguments[i + 1])
                 + " is an option; a value that begins with \"-\" is written " + std::string(option->name)
                 + "=VALUE, as " + QuotedForMessage("./" + std::string(arguments[i + 1]))
                 + ", or after \"--\" with " + std::string(option->name) + " the last option before it (tintrax [OPTION]... "
-                + std::string(option->name) + " -- VALUE...).";
-            return std::nullopt;
+                + std::string(option->name) + " -- VALUE...).");
         }
         if (!valueFollows) {
             waiting.push_back(given.size());
@@ -168,10 +162,8 @@ std::optional<std::vector<GivenOption>> ReadOptions(
     // After "--" every argument is a value, for the options waiting for one.
     std::size_t next = std::min(i + 1, arguments.size());
     for (const std::size_t at : waiting) {
-        if (next >= arguments.size()) {
-            error = NeedsValue(given[at].name);
-            return std::nullopt;
-        }
+        if (next >= arguments.size())
+            return Fail(NeedsValue(given[at].name));
         given[at].value = arguments[next++];
     }
     // The rest go to an option that takes several values, if one was given.
@@ -183,10 +175,8 @@ std::optional<std::vector<GivenOption>> ReadOptions(
         while (next < arguments.size())
             given.push_back({name, arguments[next++]});
     }
-    if (next < arguments.size()) {
-        error = QuotedForMessage(arguments[next]) + " after \"--\" is the value of no option.";
-        return std::nullopt;
-    }
+    if (next < arguments.size())
+        return Fail(QuotedForMessage(arguments[next]) + " after \"--\" is the value of no option.");
     return given;
 }
 

@@ -3,6 +3,8 @@
 // typo answered with the closest option the program knows.
 #pragma once
 
+#include "core/Result.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -64,13 +66,13 @@ struct GivenOption {
 
 // Reads `arguments` by `table`. An option named twice, an unknown option,
 // an option without its value and a value that looks like an option are
-// refused: returns nothing and sets `error` to a sentence. A value that
+// refused, with a sentence that says why. A value that
 // begins with "-" is written joined ("--write-scene=-x") or after "--",
 // where the options that still wait for a value take the arguments in
 // order and an option that takes several takes every one left. --help and
 // -h are skipped: they are looked for before reading. An option that takes
 // several is given once for each of its values.
-std::optional<std::vector<GivenOption>> ReadOptions(
-    std::span<const std::string_view> arguments, std::span<const OptionName> table, std::string& error);
+core::Result<std::vector<GivenOption>> ReadOptions(
+    std::span<const std::string_view> arguments, std::span<const OptionName> table);
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/ProgramInfo.h"
 
+#include "cli/ExitStatus.h"
+#include "cli/ModeTable.h"
 #include "cli/SceneFields.h"
 #include "cli/StandardOutput.h"
 #include "core/text/RealText.h"
@@ -7,6 +9,7 @@
 #include "framework/VersionResource.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -33,7 +36,75 @@ std::string DefaultValues(std::string_view option)
     return text;
 }
 
+// The window's usage line of each mode, in the mode table's order.
+std::string ModeUsageLines()
+{
+    std::string text;
+    for (const ModeRow& row : kModeTable)
+        text += "       tintrax " + std::string(row.usage) + "\n";
+    return text;
+}
+
+// Each mode's entry under "Other modes": the selector with its argument,
+// then what it does, beside it when there is room and below it otherwise.
+std::string ModeSummaries()
+{
+    std::string text;
+    for (const ModeRow& row : kModeTable) {
+        const std::string_view argument = row.usage.substr(row.selector.size(), row.usage.find(" [") - row.selector.size());
+        std::string entry = "  " + std::string(row.selector) + std::string(argument);
+        if (!row.summary.starts_with('\n'))
+            entry.resize(18, ' ');
+        text += entry + std::string(row.summary) + "\n";
+    }
+    return text;
+}
+
+// The course modes' usage and what each does.
+std::string CourseModeHelp()
+{
+    std::string text;
+    for (const ModeRow& row : kModeTable)
+        if (!row.courseHelp.empty())
+            text += "  " + std::string(row.courseHelp) + "\n";
+    return text;
+}
+
+// Fills the words of `sentence` into lines of at most 74 characters, the
+// first line after `first`, the others after `rest`.
+std::string Filled(std::string_view sentence, const std::string& first, const std::string& rest)
+{
+    constexpr std::size_t kWidth = 74;
+    std::string text;
+    std::string line = first;
+    bool lineHasWords = false;
+    std::size_t start = 0;
+    while (start < sentence.size()) {
+        const std::size_t end = std::min(sentence.find(' ', start), sentence.size());
+        const std::string_view word = sentence.substr(start, end - start);
+        if (lineHasWords && line.size() + 1 + word.size() > kWidth) {
+            text += line + "\n";
+            line = rest;
+            lineHasWords = false;
+        }
+        if (lineHasWords)
+            line += ' ';
+        line += word;
+        lineHasWords = true;
+        start = end + 1;
+    }
+    return text + line + "\n";
+}
+
 }  // namespace
+
+std::string ExitStatusText()
+{
+    std::string text = "Exit status:\n";
+    for (const ExitStatusRow& row : kExitStatusTable)
+        text += Filled(row.meaning, "  " + std::to_string(row.status) + "  ", "     ");
+    return text;
+}
 
 std::string VersionText()
 {
@@ -64,11 +135,7 @@ std::string HelpText()
        tintrax --scene SCENE [FILE]
        tintrax --desktop [--scene SCENE]
        tintrax --study | --student DIR [--scene SCENE]
-       tintrax --render [OPTION]...
-       tintrax --compare DIR... [--tolerance T] [GRADING-OPTION]... [SCENE-OPTION]...
-       tintrax --write-scene FILE [SCENE-OPTION]...
-       tintrax --draw DIR [--png FILE] [--outline-png FILE] [SCENE-OPTION]...
-       tintrax --help | -h | --version
+)") + ModeUsageLines() + R"(       tintrax --help | -h | --version
 
 Shades one triangle with smooth shading in a window. Without arguments the
 window opens with a new, empty document. With FILE that file becomes the
@@ -104,15 +171,7 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
                   every "Sencenje" and shown as --compare --diff-png shows it
 
 Other modes ("tintrax --render --help" lists their options):
-  --render        shade without a window and write the four stage files
-                  and a picture
-  --compare DIR...
-                  compare the four stage files in each DIR with the
-                  scene's, line by line; writes nothing into them
-  --write-scene FILE
-                  write the scene given by the scene options as a scene file
-  --draw DIR      paint DIR's koncni.out as the program paints its picture
-  --help, -h      show this text, wherever it stands before "--"
+)" + ModeSummaries() + R"(  --help, -h      show this text, wherever it stands before "--"
   --version       show the program's name, version, copyright and licence
 
 The settings (the four files last opened or saved, and the page count of
@@ -121,7 +180,7 @@ XDG_CONFIG_HOME is ~/.config unless it is set; a settings file of an
 earlier version, in "Local AppWizard-Generated Applications/Tintrax.conf"
 there, is moved into it once.
 
-Set the environment variable )") + kDumpEnvironmentVariable + R"(=1 to write the trace line
+Set the environment variable )" + kDumpEnvironmentVariable + R"(=1 to write the trace line
 "Pen = N" of every plotted point to standard error.
 
 An option beginning with "--" that the program does not know is refused
@@ -130,10 +189,7 @@ with the closest one it knows (exit status 2); switches beginning with
 cannot open: the program says so and ends with exit status 1, and
 "tintrax --render" does the work without one.
 
-Exit status: 1 when FILE could not be opened, there is no display or this
-text could not be written, 2 when the command line or the scene file
-SCENE is wrong, 0 otherwise.
-)";
+)" + ExitStatusText();
 }
 
 std::string ModesHelpText()
@@ -168,35 +224,7 @@ Options (a value follows the option, or joins it with "="):
                         stands before "--"
 
 For a course, without --render:
-  tintrax --write-scene FILE [--scene FILE] [--vertices ...] [--light ...]
-          [--colour ...]
-                        write the scene as a scene file (replaced whole)
-  tintrax --compare DIR... [--tolerance T] [--csv FILE] [--json FILE]
-          [--max N] [--ignore-format] [--scene FILE] [--vertices ...]
-          [--light ...] [--colour ...] [--size WxH] [--diff-png FILE]
-          [--diff-outline-png FILE] [--report FILE] [--roster FILE]
-          [--points A,B,C,D] [--csv-bom] [--feedback-dir DIR]
-                        compare the stage files in each DIR with the scene's
-                        and write nothing into them (see the manual page).
-                        --roster names the students who should have handed
-                        in (a CSV, the folder's name first); --points weighs
-                        each agreeing file in the gradebook's score;
-                        --csv-bom starts the CSV with a byte-order mark for
-                        Excel. An output that is an input, another output
-                        or inside a folder being graded is refused.
-                        --size WxH gives the client area of the pictures:
-                        --diff-png and --diff-outline-png (one folder) show
-                        where koncni.out's (Tintrax.out's) pixels differ,
-                        over the dimmed reference: sky blue right, orange a
-                        wrong pen, reddish purple missing, black extra;
-                        --report writes one HTML page for all the folders,
-                        --feedback-dir DIR a page and a text file for each
-                        student, named after the folder
-  tintrax --draw DIR [--size WxH] [--png FILE] [--outline-png FILE]
-          [--scene FILE] [--vertices ...] [--light ...] [--colour ...]
-                        paint DIR's koncni.out (and Tintrax.out) as the
-                        program paints its own picture
-  tintrax --scene FILE  the window, started with the scene of FILE as if
+)" + CourseModeHelp() + R"(  tintrax --scene FILE  the window, started with the scene of FILE as if
                         "Vnos podatkov" had been confirmed with it
 
 A scene file holds one line for each of vertex1, vertex2, vertex3, light
@@ -231,17 +259,7 @@ goes to standard output: the outline points traced, the points kept in
 scanline order, the span pixels painted, the pens used and the files
 written. Problems go to standard error.
 
-Exit status:
-  0  everything was done
-  1  a stage file or a picture could not be written, or standard output
-     could not be written; the rest was done
-  2  the command line is wrong; nothing was done
-  3  the scene needs more work than the program allows (more outline points
-     or span pixels than its limits) or more memory than it can have for
-     the span table; nothing more was done once it was refused
-  4  --compare: a stage file of some folder differs from the reference or
-     is missing, or a folder does not exist or cannot be read
-
+)" + ExitStatusText() + R"(
 Set the environment variable )" + kDumpEnvironmentVariable + R"(=1 to write the trace line
 "Pen = N" of every plotted point to standard error.
 )";

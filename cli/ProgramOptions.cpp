@@ -20,35 +20,35 @@ namespace cli {
 namespace {
 
 // Splits "a,b,c" into exactly `count` reals, each read whole.
-std::optional<std::string> ReadReals(std::string_view option, std::string_view value, std::span<double> reals)
+Result<void> ReadReals(std::string_view option, std::string_view value, std::span<double> reals)
 {
     std::size_t start = 0;
     for (std::size_t i = 0; i < reals.size(); ++i) {
         const std::size_t comma = value.find(',', start);
         const bool last = i + 1 == reals.size();
         if (last != (comma == std::string_view::npos))
-            return std::string(option) + " needs " + std::to_string(reals.size()) + " numbers separated by commas, not "
-                + QuotedForMessage(value) + ".";
+            return Fail(std::string(option) + " needs " + std::to_string(reals.size())
+                + " numbers separated by commas, not " + QuotedForMessage(value) + ".");
         const std::string_view field = value.substr(start, last ? std::string_view::npos : comma - start);
-        std::string why;
-        const std::optional<double> real = ReadReal(field, why);
-        if (!real.has_value())
-            return std::string(option) + ": " + QuotedForMessage(field) + " in " + QuotedForMessage(value) + " " + why + ".";
+        const Result<double> real = ReadReal(field);
+        if (real.Failed())
+            return Fail(std::string(option) + ": " + QuotedForMessage(field) + " in " + QuotedForMessage(value) + " "
+                + real.Why() + ".");
         reals[i] = *real;
         start = comma + 1;
     }
-    return std::nullopt;
+    return Done();
 }
 
 // --vertices, --light and --colour: three numbers for each of their scene
 // fields.
-std::optional<std::string> ReadSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
+Result<void> ReadSceneOption(std::string_view option, std::string_view value, ProgramOptions& options)
 {
     const SceneOptionFields& fields = SceneOptionFieldsOf(option);
     std::array<double, 9> reals{};
     const std::span<double> taken(reals.data(), 3 * fields.count);
-    if (auto error = ReadReals(option, value, taken))
-        return error;
+    if (const Result<void> read = ReadReals(option, value, taken); read.Failed())
+        return read;
     InputRecord read;
     for (std::size_t i = 0; i < taken.size(); ++i)
         read.*kSceneFields[fields.first + i / 3].members[i % 3] = taken[i];
@@ -57,11 +57,11 @@ std::optional<std::string> ReadSceneOption(std::string_view option, std::string_
             continue;
         for (double InputRecord::*member : kSceneFields[field].members)
             if (!IsColourPercent(read.*member))
-                return std::string(option) + ": " + ColourRangeMessage(FormatDialogReal(read.*member)) + " in "
-                    + QuotedForMessage(value) + ".";
+                return Fail(std::string(option) + ": " + ColourRangeMessage(FormatDialogReal(read.*member)) + " in "
+                    + QuotedForMessage(value) + ".");
     }
     CopySceneFields(read, options.input, fields.first, fields.count);
-    return std::nullopt;
+    return Done();
 }
 
 std::optional<int> ReadSide(std::string_view text)
@@ -73,27 +73,27 @@ std::optional<int> ReadSide(std::string_view text)
     return side;
 }
 
-std::optional<std::string> ReadSize(std::string_view, std::string_view value, ProgramOptions& options)
+Result<void> ReadSize(std::string_view, std::string_view value, ProgramOptions& options)
 {
     const std::size_t cross = value.find('x');
     const std::optional<int> width = cross == std::string_view::npos ? std::nullopt : ReadSide(value.substr(0, cross));
     const std::optional<int> height = cross == std::string_view::npos ? std::nullopt : ReadSide(value.substr(cross + 1));
     if (!width.has_value() || !height.has_value())
-        return "--size needs WIDTHxHEIGHT, each a whole number from 1 to " + std::to_string(kMaxRenderSide) + ", not "
-            + QuotedForMessage(value) + ".";
+        return Fail("--size needs WIDTHxHEIGHT, each a whole number from 1 to " + std::to_string(kMaxRenderSide)
+            + ", not " + QuotedForMessage(value) + ".");
     options.width = *width;
     options.height = *height;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<std::string> ReadNothing(std::string_view, std::string_view, ProgramOptions&)
+Result<void> ReadNothing(std::string_view, std::string_view, ProgramOptions&)
 {
-    return std::nullopt;
+    return Done();
 }
 
 // How each option's value is read: the option's name, its value and the
-// options to store it in; returns why the value is refused.
-using OptionValueReader = std::optional<std::string> (*)(std::string_view, std::string_view, ProgramOptions&);
+// options to store it in; fails with why the value is refused.
+using OptionValueReader = Result<void> (*)(std::string_view, std::string_view, ProgramOptions&);
 
 // An option whose value is a file or folder name is stored in its member
 // of ProgramOptions; any other is read by its reader.
@@ -168,15 +168,6 @@ bool Selects(std::span<const std::string_view> arguments, std::string_view optio
     return false;
 }
 
-// The option that selects each mode, the first that is given deciding.
-struct ModeSelector {
-    std::string_view option;
-    ProgramMode mode;
-};
-constexpr std::array kModeSelectors{ModeSelector{kRenderOption, ProgramMode::Render},
-    ModeSelector{kCompareOption, ProgramMode::Compare}, ModeSelector{kWriteSceneOption, ProgramMode::WriteScene},
-    ModeSelector{kDrawOption, ProgramMode::Draw}};
-
 // A window's option given to a mode is known, not mistyped: it is told as
 // out of place rather than as unknown with a far-fetched closest name.
 std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view> arguments, ProgramMode mode)
@@ -191,20 +182,31 @@ std::optional<std::string> WindowOptionInAMode(std::span<const std::string_view>
     return std::nullopt;
 }
 
+// "--render and --draw", "--render, --compare and --draw".
+std::string AllOf(const std::vector<std::string_view>& options)
+{
+    std::string text;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == options.size() ? " and " : ", ";
+        text += options[i];
+    }
+    return text;
+}
+
 }  // namespace
 
 ProgramMode ModeOfCommandLine(std::span<const std::string_view> arguments)
 {
-    for (const ModeSelector& selector : kModeSelectors)
-        if (Selects(arguments, selector.option))
-            return selector.mode;
+    for (const ModeRow& row : kModeTable)
+        if (Selects(arguments, row.selector))
+            return row.mode;
     return ProgramMode::Window;
 }
 
 std::string_view ModeOption(ProgramMode mode)
 {
-    return std::find_if(kModeSelectors.begin(), kModeSelectors.end(),
-        [mode](const ModeSelector& each) { return each.mode == mode; })->option;
+    return ModeRowOf(mode).selector;
 }
 
 std::vector<std::string_view> ProgramOptionNames()
@@ -216,49 +218,40 @@ std::vector<std::string_view> ProgramOptionNames()
     return names;
 }
 
-std::optional<std::string> StoreOptionName(
-    std::string_view option, std::string_view value, std::string_view what, std::string& target)
+Result<void> StoreOptionName(std::string_view option, std::string_view value, std::string_view what, std::string& target)
 {
     if (value.empty())
-        return std::string(option) + " needs " + std::string(what) + ".";
+        return Fail(std::string(option) + " needs " + std::string(what) + ".");
     target = value;
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments, std::string& error)
+Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments)
 {
     const ProgramMode mode = ModeOfCommandLine(arguments);
     if (mode != ProgramMode::Window) {
-        if (auto refusal = WindowOptionInAMode(arguments, mode)) {
-            error = *refusal;
-            return std::nullopt;
-        }
+        if (auto refusal = WindowOptionInAMode(arguments, mode))
+            return Fail(*refusal);
     }
     const std::vector<OptionName> names = OptionNames();
-    const std::optional<std::vector<GivenOption>> given = ReadOptions(arguments, names, error);
-    if (!given.has_value())
-        return std::nullopt;
+    const Result<std::vector<GivenOption>> given = ReadOptions(arguments, names);
+    if (given.Failed())
+        return given.Passed();
     ProgramOptions options;
     options.mode = mode;
     for (const GivenOption& option : *given) {
         const ProgramOption& known = FindProgramOption(option.name);
-        const std::optional<std::string> refusal = known.fileName != nullptr
+        const Result<void> stored = known.fileName != nullptr
             ? StoreOptionName(option.name, option.value, known.what, options.*known.fileName)
             : known.read(option.name, option.value, options);
-        if (refusal.has_value()) {
-            error = *refusal;
-            return std::nullopt;
-        }
+        if (stored.Failed())
+            return stored.Passed();
         options.given.emplace_back(option.name);
     }
-    if (IsStandardOutputName(options.png) && IsStandardOutputName(options.outlinePng)) {
-        error = "only one of --png and --outline-png can be \"-\", standard output.";
-        return std::nullopt;
-    }
-    if (IsStandardOutputName(options.csv) && IsStandardOutputName(options.json)) {
-        error = "only one of --csv and --json can be \"-\", standard output.";
-        return std::nullopt;
-    }
+    if (IsStandardOutputName(options.png) && IsStandardOutputName(options.outlinePng))
+        return Fail("only one of --png and --outline-png can be \"-\", standard output.");
+    if (IsStandardOutputName(options.csv) && IsStandardOutputName(options.json))
+        return Fail("only one of --csv and --json can be \"-\", standard output.");
     return options;
 }
 
@@ -273,7 +266,7 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
             || std::find(kWindowOnlyOptions.begin(), kWindowOnlyOptions.end(), name) != kWindowOnlyOptions.end())
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
-            return std::string(name) + " has no use in the window; it belongs with --render, --compare or --write-scene.";
+            return std::string(name) + " has no use in the window; it belongs with " + AllOf(ModesTaking(name)) + ".";
         return UnknownOptionMessage(name, known);
     }
     return std::nullopt;

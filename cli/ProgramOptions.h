@@ -4,6 +4,9 @@
 // mode ends with.
 #pragma once
 
+#include "cli/ExitStatus.h"
+#include "cli/ModeTable.h"
+#include "core/Result.h"
 #include "core/stages/BuiltInScene.h"
 #include "core/stages/Scene.h"
 
@@ -15,33 +18,6 @@
 #include <vector>
 
 namespace cli {
-
-// Exit statuses of the program's modes.
-enum ExitStatus : int {
-    kExitDone = 0,
-    kExitWriteFailed = 1,      // a stage file, a picture or standard output was not written; the rest was done
-    kExitBadCommandLine = 2,   // nothing was done
-    kExitRefused = 3,          // the scene needs more work or memory than the program allows or has
-    kExitCompareDiffers = 4,   // --compare: a stage file differs from the reference or is missing
-    kExitNoDisplay = 1,        // the window: there is no display to open it on
-};
-
-// What the command line asks for, by the option that selects it.
-enum class ProgramMode { Window, Render, Compare, WriteScene, Draw };
-
-// The option that selects each mode without a window.
-inline constexpr std::string_view kRenderOption = "--render";
-inline constexpr std::string_view kCompareOption = "--compare";
-inline constexpr std::string_view kWriteSceneOption = "--write-scene";
-inline constexpr std::string_view kDrawOption = "--draw";
-
-// The scene file, which the window and every mode take, the window's
-// start from the desktop (launch/DesktopStart.h) and its study tools, with
-// a student's folder or without (launch/StudyStart.h).
-inline constexpr std::string_view kSceneOption = "--scene";
-inline constexpr std::string_view kDesktopOption = "--desktop";
-inline constexpr std::string_view kStudyOption = "--study";
-inline constexpr std::string_view kStudentOption = "--student";
 
 // The mode the arguments after the program's name select: --render
 // wherever it stands before "--", else --compare, else --write-scene, else
@@ -85,17 +61,16 @@ struct ProgramOptions {
     std::vector<std::string> given;  // the options given, by name
 };
 
-// Reads the arguments after the program's name. On a bad command line
-// returns nothing and sets `error` to a sentence naming the option and the
-// value.
-std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments, std::string& error);
+// Reads the arguments after the program's name. A bad command line is
+// refused with a sentence naming the option and the value.
+core::Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arguments);
 
 // Every long option of the program, the window's among them.
 std::vector<std::string_view> ProgramOptionNames();
 
 // Stores the file or folder name an option was given in `target`; an empty
 // one is refused with "OPTION needs WHAT." (`what`: "a file name", ...).
-std::optional<std::string> StoreOptionName(
+core::Result<void> StoreOptionName(
     std::string_view option, std::string_view value, std::string_view what, std::string& target);
 
 // For the window: why its command line is refused, when a "--name" before

@@ -3,6 +3,7 @@
 #include "cli/SceneFields.h"
 #include "core/files/ReplacedFile.h"
 #include "core/files/RetryingCalls.h"
+#include "core/text/Blank.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
@@ -25,11 +26,6 @@ namespace {
 // A scene file is a few lines; anything much larger is not one, and is not
 // read into memory to find that out.
 constexpr std::size_t kMaxSceneFileSize = 64 * 1024;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The words of a line without its comment.
 std::vector<std::string_view> Words(std::string_view line)
@@ -74,8 +70,9 @@ public:
     {
     }
 
-    std::optional<InputRecord> Read(std::string_view text, std::string& error)
+    Result<InputRecord> Read(std::string_view text)
     {
+        std::string error;
         std::size_t start = 0;
         while (start < text.size()) {
             const std::size_t newline = text.find('\n', start);
@@ -85,14 +82,13 @@ public:
                 line.remove_suffix(1);
             ++m_line;
             if (!ReadLine(line, error))
-                return std::nullopt;
+                return Fail(error);
             start = newline == std::string_view::npos ? text.size() : newline + 1;
         }
         for (std::size_t i = 0; i < kSceneFields.size(); ++i) {
             if (m_lineOfKey[i] == 0) {
-                error = At(std::max(m_line, 1)) + "the scene has no " + std::string(kSceneFields[i].key)
-                    + " line; a scene file needs one line for each of " + KeyList() + ".";
-                return std::nullopt;
+                return Fail(At(std::max(m_line, 1)) + "the scene has no " + std::string(kSceneFields[i].key)
+                    + " line; a scene file needs one line for each of " + KeyList() + ".");
             }
         }
         return m_input;
@@ -100,7 +96,7 @@ public:
 
 private:
     // "FILE:LINE: ", as editors find the place, with the path escaped.
-    std::string At(int line) const { return PathForMessage(m_path) + ":" + std::to_string(line) + ": "; }
+    std::string At(int line) const { return PlaceForMessage(m_path, line) + " "; }
 
     bool ReadLine(std::string_view line, std::string& error)
     {
@@ -125,10 +121,9 @@ private:
         }
         std::array<double, 3> values{};
         for (std::size_t i = 0; i < values.size(); ++i) {
-            std::string why;
-            const std::optional<double> value = ReadReal(words[i + 1], why);
-            if (!value.has_value()) {
-                error = At(m_line) + std::string(key->key) + ": " + QuotedForMessage(words[i + 1]) + " " + why + ".";
+            const Result<double> value = ReadReal(words[i + 1]);
+            if (value.Failed()) {
+                error = At(m_line) + std::string(key->key) + ": " + QuotedForMessage(words[i + 1]) + " " + value.Why() + ".";
                 return false;
             }
             if (index == kColourField && !IsColourPercent(*value)) {
@@ -178,19 +173,17 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& t
 
 }  // namespace
 
-std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& error)
+Result<InputRecord> ReadSceneFile(const std::string& path)
 {
     std::string text;
-    if (const auto reason = ReadSmallFile(path, text)) {
-        error = PathForMessage(path) + ": cannot be read: " + *reason + ".";
-        return std::nullopt;
-    }
-    return ParseSceneText(text, path, error);
+    if (const auto reason = ReadSmallFile(path, text))
+        return Fail(PathForMessage(path) + ": cannot be read: " + *reason + ".");
+    return ParseSceneText(text, path);
 }
 
-std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error)
+Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path)
 {
-    return SceneReader(path).Read(text, error);
+    return SceneReader(path).Read(text);
 }
 
 std::string SceneFileText(const InputRecord& input)
@@ -214,11 +207,9 @@ std::string SceneFileText(const InputRecord& input)
     return text;
 }
 
-std::optional<FileError> WriteSceneFile(const std::string& path, const InputRecord& input)
+Result<void, FileError> WriteSceneFile(const std::string& path, const InputRecord& input)
 {
-    ReplacedFile file(path);
-    file.Append(SceneFileText(input));
-    return file.Commit();
+    return ReplaceWholeFile(path, SceneFileText(input));
 }
 
 }  // namespace cli

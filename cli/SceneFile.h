@@ -15,6 +15,7 @@
 // percentages lie between 0 and 100, as the dialog demands.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 #include "core/stages/Scene.h"
 
@@ -24,15 +25,14 @@
 
 namespace cli {
 
-// Reads the scene in `path`. On a wrong file returns nothing and sets
-// `error` to "FILE:LINE: what is wrong" (without a line where none
-// applies: "FILE: cannot be read: ..."), the path escaped as every value
-// in a message is.
-std::optional<InputRecord> ReadSceneFile(const std::string& path, std::string& error);
+// Reads the scene in `path`. A wrong file's reason is "FILE:LINE: what is
+// wrong" (without a line where none applies: "FILE: cannot be read: ..."),
+// the path escaped as every value in a message is.
+core::Result<InputRecord> ReadSceneFile(const std::string& path);
 
 // Reads the scene in `text`, the content of the file `path`, as
 // ReadSceneFile does once it has the file's bytes.
-std::optional<InputRecord> ParseSceneText(std::string_view text, const std::string& path, std::string& error);
+core::Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path);
 
 // The text of a scene file for `input`, in the format above, each number
 // in the shortest text that reads back as exactly that number.
@@ -40,6 +40,6 @@ std::string SceneFileText(const InputRecord& input);
 
 // Writes SceneFileText(input) to `path`, replacing the file whole or not at
 // all, as the stage files are replaced.
-std::optional<core::FileError> WriteSceneFile(const std::string& path, const InputRecord& input);
+core::Result<void, core::FileError> WriteSceneFile(const std::string& path, const InputRecord& input);
 
 }  // namespace cli

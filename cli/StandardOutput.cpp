@@ -1,7 +1,7 @@
 #include "cli/StandardOutput.h"
 
 #include "cli/ProgramOptions.h"
-#include "core/files/RetryingCalls.h"
+#include "core/files/StandardOutputBytes.h"
 #include "core/text/Tell.h"
 
 #include <cerrno>
@@ -9,17 +9,15 @@
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
 using namespace core;
 
 namespace cli {
 
 namespace {
 
-int WriteFailure(int status, int error)
+int WriteFailure(int status, const std::string& reason)
 {
-    Tell("Could not write to standard output: " + std::string(error != 0 ? std::strerror(error) : "the write failed") + ".");
+    Tell("Could not write to standard output: " + reason + ".");
     return status == kExitDone ? kExitWriteFailed : status;
 }
 
@@ -31,16 +29,13 @@ int FinishStandardOutput(int status)
     std::cout.flush();
     if (!std::cout.fail())
         return status;
-    return WriteFailure(status, errno);
+    return WriteFailure(status, errno != 0 ? std::strerror(errno) : "the write failed");
 }
 
 int PrintWhole(std::string_view text)
 {
-    // What std::cout holds goes first, so that the order stays as written.
-    if (const int status = FinishStandardOutput(kExitDone); status != kExitDone)
-        return status;
-    if (const int error = WriteWhole(STDOUT_FILENO, text.data(), text.size()); error != 0)
-        return WriteFailure(kExitDone, error);
+    if (const Result<void> written = WriteWholeToStandardOutput(text); written.Failed())
+        return WriteFailure(kExitDone, written.Why());
     return kExitDone;
 }
 

@@ -17,7 +17,9 @@ set(tintrax_core_sources
     files/HugePages.cpp
     files/RetryingCalls.cpp
     files/SignalCleanup.cpp
+    files/StandardOutputBytes.cpp
     files/FileError.cpp
+    files/FolderEntry.cpp
     files/ReplacedFile.cpp
     files/StageTemporary.cpp
     text/MessageText.cpp

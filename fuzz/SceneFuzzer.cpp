@@ -47,17 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The path is part of every message; one with a control byte checks
     // that it is escaped too.
     const std::string path = "fuzzed\x1b.scene";
-    std::string error;
-    const std::optional<InputRecord> scene = ParseSceneText(text, path, error);
-    if (!scene.has_value()) {
-        Require(!error.empty(), "a refused scene file is told why");
-        Require(!HoldsControlBytes(error), "a refusal shows no control byte");
+    const core::Result<InputRecord> scene = ParseSceneText(text, path);
+    if (scene.Failed()) {
+        Require(!scene.Why().empty(), "a refused scene file is told why");
+        Require(!HoldsControlBytes(scene.Why()), "a refusal shows no control byte");
         return 0;
     }
     const std::string written = SceneFileText(*scene);
-    std::string again;
-    const std::optional<InputRecord> reread = ParseSceneText(written, path, again);
-    Require(reread.has_value(), "a written scene file is read back");
+    const core::Result<InputRecord> reread = ParseSceneText(written, path);
+    Require(reread.Ok(), "a written scene file is read back");
     Require(SameScene(*scene, *reread), "a written scene reads back as the same scene");
     Require(SceneFileText(*reread) == written, "a scene is written the same each time");
     return 0;

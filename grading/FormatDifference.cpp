@@ -1,6 +1,8 @@
 #include "grading/FormatDifference.h"
 
+#include "core/text/Blank.h"
 #include "core/text/PlainNumberText.h"
+#include "grading/StageLineNumbers.h"
 
 #include <array>
 #include <cmath>
@@ -13,16 +15,6 @@ namespace grading {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // A line as its words and numbers, with the blanks before, between and
 // after them.
 struct Token {
@@ -34,33 +26,6 @@ struct Tokens {
     std::vector<Token> tokens;
     std::vector<std::string_view> gaps;  // gaps[0] before the first token, gaps.back() after the last
 };
-
-// Where a number ("-12", "0.297804", "3e-01") starting at `at` ends, or `at`.
-std::size_t NumberEnd(std::string_view line, std::size_t at, char point)
-{
-    std::size_t end = at < line.size() && (line[at] == '-' || line[at] == '+') ? at + 1 : at;
-    const std::size_t digits = end;
-    while (end < line.size() && IsDigit(line[end]))
-        ++end;
-    if (end == digits)
-        return at;
-    if (end + 1 < line.size() && line[end] == point && IsDigit(line[end + 1])) {
-        ++end;
-        while (end < line.size() && IsDigit(line[end]))
-            ++end;
-    }
-    if (end + 1 < line.size() && (line[end] == 'e' || line[end] == 'E')) {
-        std::size_t exponent = end + 1;
-        if (exponent < line.size() && (line[exponent] == '-' || line[exponent] == '+'))
-            ++exponent;
-        if (exponent < line.size() && IsDigit(line[exponent])) {
-            end = exponent;
-            while (end < line.size() && IsDigit(line[end]))
-                ++end;
-        }
-    }
-    return end;
-}
 
 Tokens Split(std::string_view line, char point)
 {
@@ -87,21 +52,9 @@ Tokens Split(std::string_view line, char point)
     }
 }
 
-double Value(std::string_view number, char point)
-{
-    std::string text(number);
-    for (char& c : text)
-        if (c == point)
-            c = '.';
-    return std::strtod(text.c_str(), nullptr);
-}
-
 bool SameValue(std::string_view expected, std::string_view found, char point, double tolerance)
 {
-    const double want = Value(expected, '.');
-    const double got = Value(found, point);
-    // Far below the last printed digit of any stage file's number.
-    return std::fabs(want - got) <= tolerance + 1e-9 * std::max(1.0, std::fabs(want));
+    return WithinTolerance(NumberValue(expected), NumberValue(found, point), tolerance);
 }
 
 std::optional<unsigned> Compare(const Tokens& expected, const Tokens& found, char point, double tolerance)

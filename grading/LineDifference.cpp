@@ -1,6 +1,7 @@
 #include "grading/LineDifference.h"
 
 #include "core/text/PlainNumberText.h"
+#include "grading/StageLineNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,30 +20,6 @@ struct Piece {
     std::string_view text;
     bool number = false;
 };
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::size_t DigitsFrom(std::string_view line, std::size_t at)
-{
-    while (at < line.size() && IsDigit(line[at]))
-        ++at;
-    return at;
-}
-
-// Where the number starting at `at` ends, or `at` when none starts there.
-std::size_t NumberEnd(std::string_view line, std::size_t at)
-{
-    std::size_t digits = at < line.size() && line[at] == '-' ? at + 1 : at;
-    const std::size_t end = DigitsFrom(line, digits);
-    if (end == digits)
-        return at;
-    if (end + 1 < line.size() && line[end] == '.' && IsDigit(line[end + 1]))
-        return DigitsFrom(line, end + 1);
-    return end;
-}
 
 std::vector<Piece> Pieces(std::string_view line)
 {
@@ -73,7 +50,7 @@ bool IsDecimal(std::string_view number)
 
 double Value(std::string_view number)
 {
-    return std::strtod(std::string(number).c_str(), nullptr);
+    return NumberValue(number);
 }
 
 std::size_t Decimals(std::string_view number)
@@ -94,14 +71,9 @@ bool OneInTheLastDigit(std::string_view expected, std::string_view found)
     return apart > 0.5 * unit && apart < 1.5 * unit;
 }
 
-// The printed numbers are exact decimals, but their difference worked out
-// in binary is not: 0.302058 - 0.302057 comes out a little above 0.000001.
-// A slack far below the last printed digit keeps a tolerance of one unit
-// of that digit meaning what it says.
-bool WithinTolerance(std::string_view expected, std::string_view found, double tolerance)
+bool TextsWithinTolerance(std::string_view expected, std::string_view found, double tolerance)
 {
-    const double unit = std::pow(10.0, -static_cast<double>(std::max(Decimals(expected), Decimals(found))));
-    return std::fabs(Value(expected) - Value(found)) <= tolerance + 1e-6 * unit;
+    return WithinTolerance(Value(expected), Value(found), tolerance);
 }
 
 // The name of the number at `ordinal` (from 1).
@@ -163,7 +135,7 @@ std::optional<LineDifference> CompareNumbers(
         const std::string_view got = found[i].text;
         if (want == got)
             continue;
-        if (tolerance > 0.0 && IsDecimal(want) && IsDecimal(got) && WithinTolerance(want, got, tolerance))
+        if (tolerance > 0.0 && IsDecimal(want) && IsDecimal(got) && TextsWithinTolerance(want, got, tolerance))
             continue;
         if (differing++ == 0)
             first = NumberDifference(ordinal, want, got, fields);

@@ -2,6 +2,7 @@
 
 #include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
+#include "core/files/StageFileTable.h"
 #include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
 #include "grading/SceneRecognition.h"
@@ -29,36 +30,53 @@ using StageCompare = std::function<void(
 // No stage file's line is longer than this, whatever the scene.
 constexpr std::int64_t kLongestStageLine = 256;
 
-// What each stage file's lines hold, and how many lines it has at most,
-// in the order the stages write them.
+// What each stage file's lines mean and how many lines it has at most, in
+// the stage-file table's order; the fields of its lines are the table's.
 struct StageFileShape {
-    LineDescription lines;
+    std::string (*meaning)(std::int64_t line);
     std::int64_t (*lineCount)();
 };
 
-const std::array<StageFileShape, 4>& StageFileShapes()
+constexpr std::array<StageFileShape, kStageFileCount> kStageFileShapes{{
+    {OutlineLineMeaning, [] { return std::int64_t{g_outlineCount}; }},
+    {IntensityLineMeaning, [] { return std::int64_t{6}; }},
+    {OrderLineMeaning, [] { return std::int64_t{g_outlineCount}; }},
+    {SpanLineMeaning, [] { return std::int64_t{g_spanCount}; }},
+}};
+
+const std::array<LineDescription, kStageFileCount>& StageLineDescriptions()
 {
-    static const std::array<StageFileShape, 4> shapes{{
-        {{OutlineLineMeaning, {"x", "y"}}, [] { return std::int64_t{g_outlineCount}; }},
-        {{IntensityLineMeaning, {"vertex", "x", "y", "intensity"}}, [] { return std::int64_t{6}; }},
-        {{OrderLineMeaning, {"x", "y", "z", "StRobu"}}, [] { return std::int64_t{g_outlineCount}; }},
-        {{SpanLineMeaning, {"pixel", "x", "y", "intensity"}}, [] { return std::int64_t{g_spanCount}; }},
-    }};
-    return shapes;
+    static const std::array<LineDescription, kStageFileCount> descriptions = [] {
+        std::array<LineDescription, kStageFileCount> made;
+        for (std::size_t i = 0; i < kStageFileCount; ++i) {
+            const StageFileRow& row = kStageFileTable[i];
+            made[i] = {kStageFileShapes[i].meaning, FieldNames(row.fields.begin(), row.fields.begin() + row.fieldCount)};
+        }
+        return made;
+    }();
+    return descriptions;
+}
+
+// The outline table as the tracer has just left it, in tracing order.
+std::shared_ptr<const std::vector<ScanPoint>> TracedOutline()
+{
+    const auto count = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
+    return std::make_shared<const std::vector<ScanPoint>>(g_outline.begin(), g_outline.begin() + count);
 }
 
 // The two drawing commands, each stage file compared as soon as its stage
-// has run and nothing plotted. Returns the refusal, if any; `compared`
-// tells how many files were.
-std::optional<SceneRefusal> RunReferenceStages(int& compared, const StageCompare& compare)
+// has run and nothing plotted, the traced outline kept in `traced`.
+// Returns the refusal, if any; `compared` tells how many files were.
+std::optional<SceneRefusal> RunReferenceStages(
+    int& compared, std::shared_ptr<const std::vector<ScanPoint>>& traced, const StageCompare& compare)
 {
     compared = 0;
     CommandOutput output;
     output.plot = nullptr;
+    output.outlineTraced = [&traced] { traced = TracedOutline(); };
     output.writeFile = [&compared, &compare](const char*, StageLines lines) {
         const auto stage = static_cast<std::size_t>(compared);
-        const StageFileShape& shape = StageFileShapes()[stage];
-        compare(stage, shape.lines, shape.lineCount() * kLongestStageLine, lines);
+        compare(stage, StageLineDescriptions()[stage], kStageFileShapes[stage].lineCount() * kLongestStageLine, lines);
         compared += 1;
         return std::optional<FileError>{};
     };
@@ -188,7 +206,7 @@ ReferenceComparison CompareWithReference(const std::string& directory, const Com
 {
     ReferenceComparison result;
     NameFiles(result, directory);
-    result.refusal = RunReferenceStages(result.compared,
+    result.refusal = RunReferenceStages(result.compared, result.tracedOutline,
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             const char* fileName = kStageFileNames[index];
             result.files[index] =
@@ -204,7 +222,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
     for (std::size_t i = 0; i < folders.size(); ++i)
         NameFiles(results[i], folders[i].folder);
     int compared = 0;
-    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared,
+    std::shared_ptr<const std::vector<ScanPoint>> traced;
+    const std::optional<SceneRefusal> refusal = RunReferenceStages(compared, traced,
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             // One folder is compared as the text forms, in the memory of a
             // few buffers, however large the scene.
@@ -237,6 +256,7 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
     for (std::size_t i = 0; i < folders.size(); ++i) {
         results[i].refusal = refusal;
         results[i].compared = folders[i].readable ? compared : 0;
+        results[i].tracedOutline = traced;
     }
     return results;
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "core/files/FileError.h"
+#include "core/stages/Scene.h"
 #include "core/stages/SceneRefusal.h"
 #include "grading/StageFileComparison.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +28,11 @@ struct ReferenceComparison {
     std::array<FileComparison, 4> files;  // in the order the stages write them
     int compared = 0;                     // how many of them were compared
     std::string folder;                   // where the files were read, for "FILE:LINE:" references
+    // The reference's outline as Tintrax.out lists it, in tracing order:
+    // the ordering stage sorts the outline table in place, so a copy is
+    // kept as it is traced, one for all the folders of a run. Empty when
+    // the scene was refused before the outline was traced.
+    std::shared_ptr<const std::vector<ScanPoint>> tracedOutline;
 
     bool AllAgree() const;
     // Every file agrees, or differs only in its format.

@@ -16,5 +16,6 @@ set(tintrax_grading_sources
     SpreadWork.cpp
     StageFileComparison.cpp
     StageLineMeaning.cpp
+    StageLineNumbers.cpp
     SubmissionFolder.cpp
     ValuePattern.cpp)

@@ -2,6 +2,7 @@
 
 #include "core/files/RetryingCalls.h"
 #include "core/files/StageFileNames.h"
+#include "core/text/Blank.h"
 #include "grading/FormatDifference.h"
 #include "grading/FoundFileReader.h"
 #include "grading/PixelSetFingerprint.h"
@@ -268,13 +269,12 @@ namespace {
 // The same but for blanks and tabs: quick enough to try every shift with.
 bool SameButForBlanks(std::string_view a, std::string_view b)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t i = 0;
     std::size_t j = 0;
     for (;;) {
-        while (i < a.size() && blank(a[i]))
+        while (i < a.size() && IsBlank(a[i]))
             ++i;
-        while (j < b.size() && blank(b[j]))
+        while (j < b.size() && IsBlank(b[j]))
             ++j;
         if (i == a.size() || j == b.size())
             return i == a.size() && j == b.size();

@@ -34,7 +34,7 @@ std::string FolderFromHere(std::string_view folder)
 
 }  // namespace
 
-std::optional<int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv)
+core::Result<void, int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv)
 {
     for (int i = 1; i < argc && argv[i] != kEndOfOptions;) {
         const SplitArgument argument = SplitOption(argv[i]);
@@ -57,10 +57,10 @@ std::optional<int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv)
             RemoveArguments(argc, argv, i, 2);
         } else {
             Tell("--student needs a folder.");
-            return kExitBadCommandLine;
+            return core::Fail(int{kExitBadCommandLine});
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace launch

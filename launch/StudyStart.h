@@ -2,7 +2,7 @@
 // menu, and with a student's folder to compare with.
 #pragma once
 
-#include <optional>
+#include "core/Result.h"
 
 class CTintraxApp;
 
@@ -10,8 +10,8 @@ namespace launch {
 
 // Takes --study and "--student DIR" (or "--student=DIR") out of the
 // arguments, so the framework sees only its own, and tells the
-// application. Returns the exit status when the program must end here: a
-// --student without its folder.
-std::optional<int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv);
+// application. Fails with the exit status when the program must end here,
+// having told why: a --student without its folder.
+core::Result<void, int> TakeStudyStart(CTintraxApp& app, int& argc, char** argv);
 
 }  // namespace launch

@@ -27,7 +27,7 @@ void RemoveArguments(int& argc, char** argv, int at, int count)
 
 }  // namespace
 
-std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
+Result<void, int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
 {
     for (int i = 1; i < argc && argv[i] != kEndOfOptions; ++i) {
         const SplitArgument argument = SplitOption(argv[i]);
@@ -42,19 +42,18 @@ std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
             taken = 2;
         } else {
             Tell("--scene needs a file name.");
-            return kExitBadCommandLine;
+            return Fail(int{kExitBadCommandLine});
         }
-        std::string error;
-        const std::optional<InputRecord> scene = ReadSceneFile(path, error);
-        if (!scene.has_value()) {
-            std::cerr << error << "\n";
-            return kExitBadCommandLine;
+        const Result<InputRecord> scene = ReadSceneFile(path);
+        if (scene.Failed()) {
+            std::cerr << scene.Why() << "\n";
+            return Fail(int{kExitBadCommandLine});
         }
         app.StartWithScene(*scene);
         RemoveArguments(argc, argv, i, taken);
-        return std::nullopt;
+        return {};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace launch

@@ -2,7 +2,7 @@
 // scene of FILE, as if "Vnos podatkov" had been confirmed with its values.
 #pragma once
 
-#include <optional>
+#include "core/Result.h"
 
 class CTintraxApp;
 
@@ -10,8 +10,8 @@ namespace launch {
 
 // Takes "--scene FILE" (or "--scene=FILE") out of the arguments, so the
 // framework sees only its own, reads the file and hands the scene to `app`.
-// Returns the exit status when the program must end here: a wrong file
-// (told as "FILE:LINE: what is wrong") or a missing name.
-std::optional<int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv);
+// Fails with the exit status when the program must end here, having told
+// why: a wrong file (told as "FILE:LINE: what is wrong") or a missing name.
+core::Result<void, int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv);
 
 }  // namespace launch

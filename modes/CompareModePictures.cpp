@@ -44,7 +44,10 @@ bool CompareModePictures::AddFolder(const FolderGrade& grade, std::ostream& out,
     if (grade.comparison.refusal.has_value())
         return true;
     if (!m_reference.has_value()) {
-        m_reference = MakeReferencePictures(m_request.scene, m_request.width, m_request.height);
+        const std::vector<ScanPoint> none;
+        const auto& traced = grade.comparison.tracedOutline;
+        m_reference = MakeReferencePictures(
+            m_request.scene, traced != nullptr ? *traced : none, m_request.width, m_request.height);
         if (RowsWanted())
             m_framedReference = FrameReference(*m_reference);
     }
@@ -151,8 +154,8 @@ bool CompareModePictures::WriteReport(std::ostream& out, std::ostream& errors) c
         }
         return true;
     }
-    if (const std::optional<FileError> failure = WriteClassPage(m_request.report, m_report)) {
-        Tell(errors, failure->Message());
+    if (const auto written = WriteClassPage(m_request.report, m_report); written.Failed()) {
+        Tell(errors, written.Why().Message());
         return false;
     }
     out << "Class report written: " << PathForMessage(m_request.report) << "\n";

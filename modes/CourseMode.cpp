@@ -55,10 +55,8 @@ bool WriteGradebook(const std::string& path, const std::string& text)
         return true;
     if (IsStandardOutputName(path))
         return PrintWhole(text) == kExitDone;
-    ReplacedFile file(path);
-    file.Append(text);
-    if (const std::optional<FileError> failure = file.Commit()) {
-        Tell(failure->Message());
+    if (const Result<void, FileError> written = ReplaceWholeFile(path, text); written.Failed()) {
+        Tell(written.Why().Message());
         return false;
     }
     return true;
@@ -228,8 +226,8 @@ int Draw(const ProgramOptions& options)
 
 int WriteScene(const ProgramOptions& options)
 {
-    if (const auto error = WriteSceneFile(options.writeScene, options.input)) {
-        Tell(error->Message());
+    if (const auto written = WriteSceneFile(options.writeScene, options.input); written.Failed()) {
+        Tell(written.Why().Message());
         return kExitWriteFailed;
     }
     return kExitDone;
@@ -237,20 +235,30 @@ int WriteScene(const ProgramOptions& options)
 
 }  // namespace
 
-int RunCourseMode(std::span<const std::string_view> arguments)
+namespace {
+
+// Reads the options and, when they are right, runs `mode` on them.
+int RunWithOptions(std::span<const std::string_view> arguments, int (*mode)(const ProgramOptions&))
 {
-    int status = kExitDone;
-    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, status);
-    if (!options.has_value())
-        return status;
-    switch (options->mode) {
-    case ProgramMode::Compare:
-        return Compare(*options);
-    case ProgramMode::Draw:
-        return Draw(*options);
-    default:
-        return WriteScene(*options);
-    }
+    const Result<ProgramOptions, int> options = PrepareModeOptions(arguments);
+    return options.Ok() ? mode(*options) : options.Why();
+}
+
+}  // namespace
+
+int RunCompareMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, Compare);
+}
+
+int RunDrawMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, Draw);
+}
+
+int RunWriteSceneMode(std::span<const std::string_view> arguments)
+{
+    return RunWithOptions(arguments, WriteScene);
 }
 
 }  // namespace modes

@@ -9,8 +9,10 @@
 
 namespace modes {
 
-// Runs the mode the arguments after the program's name select (--compare,
-// --draw or --write-scene) and returns its exit status (ExitStatus).
-int RunCourseMode(std::span<const std::string_view> arguments);
+// Each runs its mode on the arguments after the program's name, which
+// select it, and returns its exit status (ExitStatus).
+int RunCompareMode(std::span<const std::string_view> arguments);
+int RunDrawMode(std::span<const std::string_view> arguments);
+int RunWriteSceneMode(std::span<const std::string_view> arguments);
 
 }  // namespace modes

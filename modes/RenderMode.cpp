@@ -4,7 +4,7 @@
 #include "cli/CourseOptions.h"
 #include "cli/ProgramOptions.h"
 #include "cli/StandardOutput.h"
-#include "core/files/StageFileNames.h"
+#include "core/files/StageFileTable.h"
 #include "core/stages/PenRamp.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SceneInput.h"
@@ -39,8 +39,8 @@ namespace modes {
 namespace {
 
 // The stage files each command writes, in the order it writes them.
-constexpr std::array<const char*, 3> kOutlineCommandFiles{kOutlineFileName, kIntensityFileName, kOrderFileName};
-constexpr std::array<const char*, 1> kShadingCommandFiles{kSpanFileName};
+constexpr auto kOutlineCommandFiles = StageFilesOf<StageCommand::ShowTriangle>();
+constexpr auto kShadingCommandFiles = StageFilesOf<StageCommand::ShadeTriangle>();
 
 // What the two commands and the pictures came to.
 struct RenderOutcome {
@@ -242,12 +242,11 @@ int Render(CTintraxApp& app, const ProgramOptions& options)
 int RunRenderMode(CTintraxApp& app, int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    int refusal = kExitDone;
-    const std::optional<ProgramOptions> options = PrepareModeOptions(arguments, refusal);
-    if (!options.has_value())
-        return refusal;
-    if (const auto status = EnterOutputFolderOption(*options))
-        return *status;
+    const Result<ProgramOptions, int> options = PrepareModeOptions(arguments);
+    if (options.Failed())
+        return options.Why();
+    if (const Result<void, int> entered = EnterOutputFolderOption(*options); entered.Failed())
+        return entered.Why();
 
     // No display is needed or used, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");

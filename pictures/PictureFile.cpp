@@ -22,10 +22,10 @@ std::optional<std::string> SaveEncodedPicture(const std::optional<std::vector<st
     // Replaced as the stage files are: written to a temporary beside it,
     // then put in the old file's place, so a run that ends at any moment
     // leaves the old picture or the new one, and no temporary.
-    ReplacedFile file(path);
-    file.Append({reinterpret_cast<const char*>(encoded->data()), encoded->size()});
-    if (const std::optional<FileError> failure = file.Commit())
-        return failure->Message();
+    const Result<void, FileError> written
+        = ReplaceWholeFile(path, {reinterpret_cast<const char*>(encoded->data()), encoded->size()});
+    if (written.Failed())
+        return written.Why().Message();
     return std::nullopt;
 }
 

@@ -1,10 +1,6 @@
 #include "pictures/PictureTarget.h"
 
-#include "core/files/RetryingCalls.h"
-
-#include <cstring>
-
-#include <unistd.h>
+#include "core/files/StandardOutputBytes.h"
 
 using namespace core;
 
@@ -17,8 +13,8 @@ bool IsStandardOutputName(std::string_view path)
 
 std::optional<std::string> WriteToStandardOutput(const char* data, std::size_t size)
 {
-    if (const int error = WriteWhole(STDOUT_FILENO, data, size); error != 0)
-        return "Could not write the picture to standard output: " + std::string(std::strerror(error)) + ".";
+    if (const Result<void> written = WriteWholeToStandardOutput({data, size}); written.Failed())
+        return "Could not write the picture to standard output: " + written.Why() + ".";
     return std::nullopt;
 }
 

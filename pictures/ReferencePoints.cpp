@@ -1,6 +1,5 @@
 #include "pictures/ReferencePoints.h"
 
-#include "core/stages/Commands.h"
 #include "core/stages/Scene.h"
 #include "core/text/NumberText.h"
 
@@ -35,22 +34,12 @@ std::vector<PenPoint> ReferenceSpanPoints()
     return points;
 }
 
-std::vector<PenPoint> ReferenceOutlinePoints()
+std::vector<PenPoint> ReferenceOutlinePoints(const std::vector<ScanPoint>& traced)
 {
-    // Tintrax.out lists the outline in tracing order, and the tables hold it
-    // in scanline order by now. "Prikazi trikotnik" runs once more, writing
-    // and plotting nothing, and the traced outline is taken on its way; the
-    // scene is the same, so every table ends as it was.
     std::vector<PenPoint> points;
-    CommandOutput output;
-    output.writeFile = WriteNoStageFile;
-    output.plot = nullptr;
-    output.outlineTraced = [&points] {
-        const std::size_t count = std::min(g_outline.size(), static_cast<std::size_t>(std::max(g_outlineCount, 0)));
-        for (std::size_t i = 0; i < count; ++i)
-            points.push_back({g_outline[i].x, g_outline[i].y, 0.0});
-    };
-    ShowTriangle(output);
+    points.reserve(traced.size());
+    for (const ScanPoint& point : traced)
+        points.push_back({point.x, point.y, 0.0});
     return points;
 }
 

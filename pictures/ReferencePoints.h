@@ -2,6 +2,7 @@
 // has run the stages: what a right koncni.out and a right Tintrax.out list.
 #pragma once
 
+#include "core/stages/Scene.h"
 #include "pictures/StagePoints.h"
 
 #include <vector>
@@ -13,9 +14,8 @@ namespace pictures {
 // reference's pen.
 std::vector<PenPoint> ReferenceSpanPoints();
 
-// The outline as Tintrax.out lists it, in tracing order. The comparison
-// leaves the outline table in scanline order, so the outline is traced
-// again for the vertices in g_vertex; the table is left as it was.
-std::vector<PenPoint> ReferenceOutlinePoints();
+// The outline as Tintrax.out lists it, from the copy the comparison kept
+// in tracing order (the outline table is in scanline order by then).
+std::vector<PenPoint> ReferenceOutlinePoints(const std::vector<ScanPoint>& traced);
 
 }  // namespace pictures

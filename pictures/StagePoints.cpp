@@ -1,6 +1,7 @@
 #include "pictures/StagePoints.h"
 
 #include "core/files/RetryingCalls.h"
+#include "core/text/Blank.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,11 +21,6 @@ namespace pictures {
 namespace {
 
 using LineReader = std::optional<PenPoint> (*)(std::string_view line);
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 std::string_view Trimmed(std::string_view text)
 {

@@ -22,13 +22,14 @@ StagePoints NothingRead()
 
 }  // namespace
 
-ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height)
+ReferencePictures MakeReferencePictures(
+    const InputRecord& scene, const std::vector<ScanPoint>& tracedOutline, int width, int height)
 {
     const PenColours pens = MakePenColours(scene);
     std::vector<PenPoint> spans = ReferenceSpanPoints();
     Raster shaded = PaintPoints(spans, pens, width, height).picture;
     PixelPairing spanPairing(spans, shaded);
-    PixelPairing outlinePairing(ReferenceOutlinePoints(), shaded);
+    PixelPairing outlinePairing(ReferenceOutlinePoints(tracedOutline), shaded);
     FrameBuilder frame(width, height);
     frame.Add(spans);
     return {pens, std::move(spans), std::move(shaded), std::move(spanPairing),
@@ -108,7 +109,7 @@ std::vector<std::string> ReadingSentences(const char* fileName, const std::strin
     if (file.unreadableLines > 0)
         sentences.push_back(std::string(fileName) + ": " + GroupedNumber(file.unreadableLines)
             + (file.unreadableLines == 1 ? " line is" : " lines are") + " no point and not painted; the first is "
-            + PathForMessage(path) + ":" + std::to_string(file.firstUnreadableLine) + ":");
+            + PlaceForMessage(path, file.firstUnreadableLine));
     if (!file.readInFull)
         sentences.push_back(std::string(fileName) + ": read as far as " + GroupedNumber(file.bytesRead)
             + " bytes, more than a picture of the client area needs; the rest was not read");

@@ -27,8 +27,9 @@ struct ReferencePictures {
 };
 
 // From the scene tables as the comparison leaves them, once it has run the
-// stages for `scene`.
-ReferencePictures MakeReferencePictures(const InputRecord& scene, int width, int height);
+// stages for `scene`, and the outline it kept as traced.
+ReferencePictures MakeReferencePictures(
+    const InputRecord& scene, const std::vector<ScanPoint>& tracedOutline, int width, int height);
 
 struct FolderPictures {
     PictureFrame shown;          // the part of the client area the pictures hold

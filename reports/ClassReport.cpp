@@ -1,6 +1,7 @@
 #include "reports/ClassReport.h"
 
 #include "core/files/ReplacedFile.h"
+#include "core/files/StageFileTable.h"
 #include "core/text/PlainNumberText.h"
 #include "reports/ClassOverview.h"
 #include "reports/EmbeddedPictures.h"
@@ -118,7 +119,8 @@ std::string ClassReportPage(const ClassReport& report)
     AppendHtmlEscaped(body, report.comparedWith);
     body += ' ';
     body += GroupedNumber(agreeing) + " of " + GroupedNumber(static_cast<std::int64_t>(report.folders.size()))
-        + " folders agree in all four files; the students who need a look come first.</p>\n";
+        + " folders agree in all " + std::string(kStageFileCountWord)
+        + " files; the students who need a look come first.</p>\n";
     AppendVerdictLegend(body);
     body += "</header>\n";
     AppendOverview(body, report, order);
@@ -153,11 +155,9 @@ std::string FeedbackPage(const std::string& comparedWith, const FolderReport& fo
         + kPageEnd;
 }
 
-std::optional<FileError> WriteClassPage(const std::string& path, const ClassReport& report)
+Result<void, FileError> WriteClassPage(const std::string& path, const ClassReport& report)
 {
-    ReplacedFile file(path);
-    file.Append(ClassReportPage(report));
-    return file.Commit();
+    return ReplaceWholeFile(path, ClassReportPage(report));
 }
 
 }  // namespace reports

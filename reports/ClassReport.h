@@ -7,6 +7,7 @@
 // URI in the style sheet, and every text from a student is escaped.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 #include "pictures/DifferencePicture.h"
 #include "pictures/PngEncoding.h"
@@ -84,6 +85,6 @@ std::string ClassReportPage(const ClassReport& report);
 std::string FeedbackPage(const std::string& comparedWith, const FolderReport& folder);
 
 // Writes the page to `path`, replaced whole as the stage files are.
-std::optional<core::FileError> WriteClassPage(const std::string& path, const ClassReport& report);
+core::Result<void, core::FileError> WriteClassPage(const std::string& path, const ClassReport& report);
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #include "reports/ComparisonReport.h"
 
+#include "core/files/StageFileTable.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "grading/FormatDifference.h"
@@ -36,8 +37,7 @@ std::string QuotedLine(std::string_view kept, std::int64_t length)
 std::string Place(const ReferenceComparison& comparison, const FileComparison& file, std::int64_t line)
 {
     const std::string name = file.foundAs.empty() ? file.fileName : file.foundAs;
-    return PathForMessage(PathIn(comparison.folder.empty() ? "." : comparison.folder, name)) + ":"
-        + std::to_string(line) + ":";
+    return PlaceForMessage(PathIn(comparison.folder.empty() ? "." : comparison.folder, name), line);
 }
 
 // The lines the student's file holds before what is missing at its end.
@@ -290,7 +290,7 @@ std::string ComparisonSummary(const ReferenceComparison& comparison)
     }
     for (std::size_t i = static_cast<std::size_t>(comparison.compared); i < comparison.files.size(); ++i)
         details += "; " + comparison.files[i].fileName + ": not compared";
-    return "Summary: " + GroupedNumber(agreeing) + " of 4 stage files agree" + details;
+    return "Summary: " + GroupedNumber(agreeing) + " of " + std::to_string(kStageFileCount) + " stage files agree" + details;
 }
 
 }  // namespace reports

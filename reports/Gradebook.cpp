@@ -44,9 +44,7 @@ std::string CsvField(std::string_view text)
     for (const char c : SpelledOutName(text)) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f) {
-            valid += "\\x";
-            valid += kHex[byte >> 4];
-            valid += kHex[byte & 0xf];
+            AppendByteEscape(valid, byte);
         } else {
             valid += c;
         }

@@ -8,22 +8,10 @@ using namespace core;
 
 namespace reports {
 
-namespace {
-
-void AppendByteEscape(std::string& out, std::uint8_t byte)
-{
-    constexpr char kHex[] = "0123456789abcdef";
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 15];
-}
-
-}  // namespace
-
 void AppendHtmlEscaped(std::string& out, std::string_view text)
 {
     for (const char c : SpelledOutBeyondAscii(text)) {
-        const auto byte = static_cast<std::uint8_t>(c);
+        const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;

@@ -1,5 +1,6 @@
 #include "reports/ReportCard.h"
 
+#include "core/files/StageFileTable.h"
 #include "core/text/PlainNumberText.h"
 #include "reports/HtmlText.h"
 #include "reports/VerdictColours.h"
@@ -175,7 +176,7 @@ void AppendHeading(std::string& page, const FolderReport& folder, const std::str
     page += "<section class=\"folder " + std::string(ShadeOfVerdict(folder.verdict).name)
         + (folder.agrees ? " small" : "") + "\" id=\"" + id + "\">\n<h2>";
     AppendHtmlName(page, folder.folder);
-    page += folder.agrees ? std::string(": all four files agree") : ": " + folder.verdict;
+    page += folder.agrees ? ": all " + std::string(kStageFileCountWord) + " files agree" : ": " + folder.verdict;
     page += "</h2>\n";
 }
 

@@ -81,7 +81,10 @@ void StudentFolder::Compare(const InputRecord& scene, int width, int height)
     comparison->width = width;
     // A refused scene has no span table to pair with, as in --compare.
     if (!comparison->grade.comparison.refusal.has_value()) {
-        const ReferencePictures reference = MakeReferencePictures(scene, width, height);
+        const std::vector<ScanPoint> none;
+        const auto& traced = comparison->grade.comparison.tracedOutline;
+        const ReferencePictures reference
+            = MakeReferencePictures(scene, traced != nullptr ? *traced : none, width, height);
         FolderPictures pictures = PictureFolder(comparison->grade, reference, false, true);
         comparison->difference = std::move(pictures.spans.picture);
         comparison->spanFile = std::move(pictures.spanFile);

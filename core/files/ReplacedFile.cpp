@@ -287,4 +287,13 @@ std::optional<FileError> ReplacedFile::Commit()
     return std::nullopt;
 }
 
+Result<void, FileError> ReplaceWholeFile(const std::string& path, std::string_view text)
+{
+    ReplacedFile file(path);
+    file.Append(text);
+    if (std::optional<FileError> failure = file.Commit())
+        return Fail(std::move(*failure));
+    return {};
+}
+
 }  // namespace core

@@ -6,6 +6,7 @@
 // thread of its own, one full buffer at a time, while the next is filled.
 #pragma once
 
+#include "core/Result.h"
 #include "core/files/FileError.h"
 #include "core/files/StageTemporary.h"
 #include "core/text/NumberText.h"
@@ -110,5 +111,10 @@ inline char* ReplacedFile::Claim(std::size_t size)
         MakeRoom();
     return m_cursor;
 }
+
+// `text` as the whole new content of `path`, replaced as every output of
+// the program is: whole or not at all, the previous file left as it was on
+// a failure.
+Result<void, FileError> ReplaceWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace core

@@ -35,8 +35,7 @@ void AppendEscapedByte(std::string& out, unsigned char byte)
         out += "\\\"";
         return;
     default:
-        out += "\\x";
-        AppendHex(out, byte, 2);
+        AppendByteEscape(out, byte);
     }
 }
 
@@ -196,8 +195,7 @@ std::string SpelledOutBeyondAscii(std::string_view text)
         }
         const std::optional<Utf8Character> character = DecodeUtf8(text.substr(at));
         if (!character.has_value()) {
-            out += "\\x";
-            AppendHex(out, byte, 2);
+            AppendByteEscape(out, byte);
             ++at;
         } else if (IsSpelledOutCharacter(character->code)) {
             AppendCodePoint(out, character->code);
@@ -230,6 +228,17 @@ std::string QuotedForMessage(std::string_view value, std::size_t shownLength)
 std::string PathForMessage(std::string_view path)
 {
     return Shortened(path, kShownPathLength, "");
+}
+
+std::string PlaceForMessage(std::string_view path, std::int64_t line)
+{
+    return PathForMessage(path) + ":" + std::to_string(line) + ":";
+}
+
+void AppendByteEscape(std::string& out, unsigned char byte)
+{
+    out += "\\x";
+    AppendHex(out, byte, 2);
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,13 @@ std::string SpelledOutName(std::string_view text);
 // A file's path as a message names it, where an editor finds it: escaped as
 // above, without quote marks, shortened only past kShownPathLength.
 std::string PathForMessage(std::string_view path);
+
+// A line of a file as editors and compilers name it: "PATH:LINE:", the
+// path as PathForMessage has it.
+std::string PlaceForMessage(std::string_view path, std::int64_t line);
+
+// One byte as the four characters "\x1b", the form every writer spells a
+// byte in that it will not show as itself.
+void AppendByteEscape(std::string& out, unsigned char byte);
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/text/RealText.h"
 
+#include "core/text/Blank.h"
 #include "core/text/MessageText.h"
 
 #include <cerrno>
@@ -20,11 +21,6 @@ constexpr int kShownDigits = 15;
 // An edit field hands over at most this many characters; the rest of a
 // longer text is never looked at.
 constexpr std::size_t kReadCharacters = 31;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The C locale, made once. The user's locale must not change how "12.5" is
 // read: the same text has to mean the same number on every machine.
@@ -79,7 +75,7 @@ std::string FormatDialogReal(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::optional<double> ReadReal(std::string_view text, std::string& why)
+Result<double> ReadReal(std::string_view text)
 {
     // strtod needs a terminated string.
     const std::string number(WithoutBlanks(text));
@@ -92,28 +88,22 @@ std::optional<double> ReadReal(std::string_view text, std::string& why)
     // strtod gives 0 both for a real zero and for text it cannot read at
     // all; only a leading digit 0 tells the two apart.
     const bool startsWithZero = !number.empty() && number.front() == '0';
-    if (value == 0.0 && !startsWithZero) {
-        why = WhyZeroIsRefused(readLength, underflow);
-        return std::nullopt;
-    }
-    if (readLength != number.size()) {
-        why = "is not a finite number. Only " + QuotedForMessage(std::string_view(number).substr(0, readLength))
-            + " of it is a number, and " + QuotedForMessage(std::string_view(number).substr(readLength)) + " follows";
-        return std::nullopt;
-    }
+    if (value == 0.0 && !startsWithZero)
+        return Fail(WhyZeroIsRefused(readLength, underflow));
+    if (readLength != number.size())
+        return Fail("is not a finite number. Only " + QuotedForMessage(std::string_view(number).substr(0, readLength))
+            + " of it is a number, and " + QuotedForMessage(std::string_view(number).substr(readLength)) + " follows");
     // An overflow ("1e400"), "inf" or "nan" would reach the outline tracer,
     // which cannot handle rows at infinity.
-    if (!std::isfinite(value)) {
-        why = "is not a finite number";
-        return std::nullopt;
-    }
+    if (!std::isfinite(value))
+        return Fail("is not a finite number");
     return value;
 }
 
 std::optional<double> ParseDialogReal(std::string_view text)
 {
-    std::string why;
-    return ReadReal(FirstCharacters(text, kReadCharacters), why);
+    const Result<double> read = ReadReal(FirstCharacters(text, kReadCharacters));
+    return read.Ok() ? std::optional<double>(*read) : std::nullopt;
 }
 
 }  // namespace core

@@ -3,6 +3,8 @@
 // value typed in any of them means the same.
 #pragma once
 
+#include "core/Result.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +20,10 @@ std::string FormatDialogReal(double value);
 // accepted only when its text starts with the digit 0 (so "-0" and ".0" are
 // refused); results that are not finite ("1e400", "inf", "nan") are
 // refused, and so is a number too close to zero to be held ("1e-400").
-// On refusal returns nothing and sets `why` to what is wrong, as a phrase
-// that follows the quoted text ("is not a finite number. Only ..."). Does not depend on
-// the user's locale.
-std::optional<double> ReadReal(std::string_view text, std::string& why);
+// A refusal's reason is what is wrong, as a phrase that follows the quoted
+// text ("is not a finite number. Only ..."). Does not depend on the user's
+// locale.
+Result<double> ReadReal(std::string_view text);
 
 // The input dialog's reading of an edit field: ReadReal of the first 31
 // characters, which is all an edit field hands over.

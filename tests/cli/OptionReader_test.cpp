@@ -41,14 +41,14 @@ TEST(ReadOptions, TakesValuesJoinedFollowingOrAfterTheEndOfOptions)
         {"a plain word", {"alice"}, {}, "\"alice\" is no option"},
     };
     for (const ReadCase& c : cases) {
-        std::string error;
-        const auto given = ReadOptions(c.arguments, kTable, error);
+        const auto given = ReadOptions(c.arguments, kTable);
+        const std::string error = given.Failed() ? given.Why() : std::string();
         if (c.given.empty()) {
-            EXPECT_FALSE(given.has_value()) << c.what;
+            EXPECT_FALSE(given.Ok()) << c.what;
             EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
             continue;
         }
-        ASSERT_TRUE(given.has_value()) << c.what << ": " << error;
+        ASSERT_TRUE(given.Ok()) << c.what << ": " << error;
         ASSERT_EQ(given->size(), c.given.size()) << c.what;
         for (std::size_t i = 0; i < c.given.size(); ++i) {
             EXPECT_EQ((*given)[i].name, c.given[i].first) << c.what;

@@ -13,9 +13,15 @@ using namespace cli;
 
 namespace {
 
+// The options read, or nothing with `error` set to why they were refused.
 std::optional<ProgramOptions> Parse(std::vector<std::string_view> arguments, std::string& error)
 {
-    return ParseProgramOptions(arguments, error);
+    const core::Result<ProgramOptions> options = ParseProgramOptions(arguments);
+    if (options.Failed()) {
+        error = options.Why();
+        return std::nullopt;
+    }
+    return *options;
 }
 
 struct NumberCase {

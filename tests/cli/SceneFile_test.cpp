@@ -14,6 +14,12 @@ using namespace cli;
 
 namespace {
 
+// Why a scene was refused; empty when it was read.
+std::string ReasonOf(const core::Result<InputRecord>& read)
+{
+    return read.Failed() ? read.Why() : std::string();
+}
+
 // Every scene written reads back exactly, also where 15 significant digits
 // would round: near the largest double, a third, the smallest normal value.
 TEST(SceneFile, WhatIsWrittenReadsBackExactly)
@@ -26,13 +32,12 @@ TEST(SceneFile, WhatIsWrittenReadsBackExactly)
             for (double InputRecord::*member : kSceneFields[field].members)
                 scene.*member = value;
         scene.green = std::nextafter(100.0, 0.0);
-        ASSERT_EQ(WriteSceneFile("s.scene", scene), std::nullopt);
-        std::string error;
-        const std::optional<InputRecord> read = ReadSceneFile("s.scene", error);
-        ASSERT_TRUE(read.has_value()) << value << ": " << error;
+        ASSERT_TRUE(WriteSceneFile("s.scene", scene).Ok());
+        const core::Result<InputRecord> read = ReadSceneFile("s.scene");
+        ASSERT_TRUE(read.Ok()) << value << ": " << ReasonOf(read);
         for (const SceneField& field : kSceneFields)
             for (double InputRecord::*member : field.members)
-                EXPECT_EQ(read.value().*member, scene.*member) << field.key << " for " << value;
+                EXPECT_EQ(read.Value().*member, scene.*member) << field.key << " for " << value;
     }
 }
 
@@ -50,19 +55,22 @@ TEST(SceneFile, ThePathInAMessageIsEscaped)
     const TemporaryWorkingDirectory directory;
     const std::string path = "x\x1b]0;X\a\xe2\x80\xae.scene";
     WriteText(path, "vertex9 1 2 3\n");
-    std::string error;
-    EXPECT_FALSE(ReadSceneFile(path, error).has_value());
+    const core::Result<InputRecord> unknownKey = ReadSceneFile(path);
+    EXPECT_TRUE(unknownKey.Failed());
+    const std::string error = ReasonOf(unknownKey);
     EXPECT_EQ(error.rfind("x\\x1b]0;X\\x07\\u202e.scene:1: unknown key \"vertex9\"", 0), 0u) << error;
-    EXPECT_FALSE(ReadSceneFile("none\x9b.scene", error).has_value());
-    EXPECT_EQ(error, "none\\x9b.scene: cannot be read: No such file or directory.");
+    const core::Result<InputRecord> missing = ReadSceneFile("none\x9b.scene");
+    EXPECT_TRUE(missing.Failed());
+    EXPECT_EQ(ReasonOf(missing), "none\\x9b.scene: cannot be read: No such file or directory.");
 }
 
 TEST(SceneFile, AByteOrderMarkIsShownInTheUnknownKey)
 {
     const TemporaryWorkingDirectory directory;
     WriteText("bom.scene", "\xef\xbb\xbfvertex1 300 100 0\n");
-    std::string error;
-    EXPECT_FALSE(ReadSceneFile("bom.scene", error).has_value());
+    const core::Result<InputRecord> read = ReadSceneFile("bom.scene");
+    EXPECT_TRUE(read.Failed());
+    const std::string error = ReasonOf(read);
     EXPECT_NE(error.find("unknown key \"\\ufeffvertex1\""), std::string::npos) << error;
 }
 

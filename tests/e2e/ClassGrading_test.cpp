@@ -89,6 +89,58 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
     return records;
 }
 
+using Csv = std::vector<std::vector<std::string>>;
+
+// A record's field by the name of its column in the header, so that a
+// column added anywhere leaves the test as it is.
+std::string Field(const Csv& csv, std::size_t row, const std::string& column)
+{
+    const auto at = std::find(csv[0].begin(), csv[0].end(), column);
+    EXPECT_NE(at, csv[0].end()) << "no column " << column;
+    if (at == csv[0].end() || row >= csv.size())
+        return {};
+    return csv[row][static_cast<std::size_t>(at - csv[0].begin())];
+}
+
+// A stage file's five fields in a record: its verdict, the lines
+// differing, missing and extra, and the first line that differs.
+std::vector<std::string> FileFields(const Csv& csv, std::size_t row, const std::string& file)
+{
+    std::vector<std::string> fields;
+    for (const char* field : {" verdict", " differing", " missing", " extra", " first line"})
+        fields.push_back(Field(csv, row, file + field));
+    return fields;
+}
+
+// The record of a folder, by its name.
+std::size_t RowOf(const Csv& csv, const std::string& folder)
+{
+    for (std::size_t row = 1; row < csv.size(); ++row)
+        if (Field(csv, row, "folder") == folder)
+            return row;
+    ADD_FAILURE() << "no record of " << folder;
+    return csv.size();
+}
+
+// The JSON gradebook's record of a folder, and its record of a stage file.
+QJsonObject FolderRecord(const QJsonArray& records, const std::string& folder)
+{
+    for (const QJsonValue& record : records)
+        if (record.toObject()["folder"].toString().toStdString() == folder)
+            return record.toObject();
+    ADD_FAILURE() << "no record of " << folder;
+    return {};
+}
+
+QJsonObject FileRecord(const QJsonObject& folder, const std::string& file)
+{
+    for (const QJsonValue& record : folder["files"].toArray())
+        if (record.toObject()["file"].toString().toStdString() == file)
+            return record.toObject();
+    ADD_FAILURE() << "no record of " << file;
+    return {};
+}
+
 class ClassGrading : public testing::Test {
 protected:
     ClassGrading()
@@ -197,21 +249,22 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
         (std::vector<std::string>{"student", "score", "scene", "diagnoses", "Tintrax.out format-only"}));
     for (std::size_t row = 1; row < csv.size(); ++row) {
         const std::string& name = names[row - 1];
-        EXPECT_EQ(csv[row][0], "class/" + name);
+        EXPECT_EQ(Field(csv, row, "folder"), "class/" + name);
         const Expected& want = expected.at(name);
-        EXPECT_EQ(csv[row][1], want.verdict) << name;
-        EXPECT_EQ(csv[row][2], want.accidents) << name;
-        for (std::size_t file = 0; file < 4; ++file) {
-            const auto verdict = want.fileVerdicts.find(kStageFileNames[file]);
-            EXPECT_EQ(csv[row][3 + 5 * file], verdict == want.fileVerdicts.end() ? "agrees" : verdict->second)
-                << name << " " << kStageFileNames[file];
+        EXPECT_EQ(Field(csv, row, "verdict"), want.verdict) << name;
+        EXPECT_EQ(Field(csv, row, "accidents"), want.accidents) << name;
+        for (const char* file : kStageFileNames) {
+            const auto verdict = want.fileVerdicts.find(file);
+            EXPECT_EQ(Field(csv, row, std::string(file) + " verdict"),
+                verdict == want.fileVerdicts.end() ? "agrees" : verdict->second)
+                << name << " " << file;
         }
     }
     // inserted: koncni.out, 0 differing, 0 missing, 1 extra, first at line 1.
-    EXPECT_EQ(std::vector<std::string>(csv[8].begin() + 18, csv[8].begin() + 23),
+    EXPECT_EQ(FileFields(csv, RowOf(csv, "class/inserted"), "koncni.out"),
         (std::vector<std::string>{"differs", "0", "0", "1", "1"}));
     // dropped: Tintrax.out, 1 missing, first at line 40.
-    EXPECT_EQ(std::vector<std::string>(csv[9].begin() + 3, csv[9].begin() + 8),
+    EXPECT_EQ(FileFields(csv, RowOf(csv, "class/dropped"), "Tintrax.out"),
         (std::vector<std::string>{"differs", "0", "1", "0", "40"}));
 
     QJsonParseError error{};
@@ -221,14 +274,14 @@ TEST_F(ClassGrading, AClassOfAccidentsAndMistakesIsGradedInOneRunAndItsGradebook
     const QJsonArray records = json.object()["folders"].toArray();
     ASSERT_EQ(records.size(), static_cast<qsizetype>(names.size()));
     EXPECT_EQ(records[10].toObject()["folder"].toString().toStdString(), "class/" + kAwkwardName);
-    const QJsonObject dropped = records[8].toObject()["files"].toArray()[0].toObject();
+    const QJsonObject dropped = FileRecord(FolderRecord(records, "class/dropped"), "Tintrax.out");
     EXPECT_EQ(dropped["verdict"].toString(), "differs");
     EXPECT_EQ(dropped["missing"].toInt(), 1);
     const QJsonObject difference = dropped["differences"].toArray()[0].toObject();
     EXPECT_EQ(difference["kind"].toString(), "missing");
     EXPECT_EQ(difference["line"].toInt(), 40);
     EXPECT_EQ(difference["meaning"].toString().toStdString(), "outline point 40, on edge 1, row 139");
-    const QJsonObject untrimmed = records[6].toObject()["files"].toArray()[2].toObject();
+    const QJsonObject untrimmed = FileRecord(FolderRecord(records, "class/untrimmed"), "test.out");
     EXPECT_EQ(untrimmed["verdict"].toString(), "format-only");
     EXPECT_EQ(untrimmed["format"].toArray()[0].toString(), "every line lacks its trailing blanks");
 }
@@ -320,19 +373,12 @@ TEST_F(ClassGrading, FormatOnlyLinesAreCountedAlikeInTheReportAndBothGradebooks)
     ASSERT_EQ(records.size(), static_cast<qsizetype>(std::size(cases)));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const FormatOnlyCase& c = cases[i];
-        const auto file = static_cast<std::size_t>(
-            std::find_if(std::begin(kStageFileNames), std::end(kStageFileNames), [&c](const char* name) {
-                return std::string(name) == c.file;
-            }) - std::begin(kStageFileNames));
         EXPECT_NE(run.out.toStdString().find(c.reportHolds), std::string::npos) << c.name << "\n"
                                                                                   << run.out.toStdString();
-        const std::vector<std::string> row(csv[i + 1].begin() + 3 + 5 * static_cast<std::ptrdiff_t>(file),
-            csv[i + 1].begin() + 8 + 5 * static_cast<std::ptrdiff_t>(file));
-        EXPECT_EQ(row, (std::vector<std::string>{"format-only", std::to_string(c.differing), "0", "0",
+        EXPECT_EQ(FileFields(csv, RowOf(csv, std::string("class/") + c.name), c.file), (std::vector<std::string>{"format-only", std::to_string(c.differing), "0", "0",
                            std::to_string(c.firstLine)}))
             << c.name;
-        const QJsonObject json = records[static_cast<qsizetype>(i)].toObject()["files"].toArray()[
-            static_cast<qsizetype>(file)].toObject();
+        const QJsonObject json = FileRecord(FolderRecord(records, std::string("class/") + c.name), c.file);
         EXPECT_EQ(json["verdict"].toString(), "format-only") << c.name;
         EXPECT_EQ(json["differing"].toInt(), c.differing) << c.name;
         EXPECT_EQ(json["format_only"].toInt(), c.differing) << c.name;

@@ -51,7 +51,8 @@ TEST(StudyStartArguments, StudyAndStudentAreTakenAndTheFolderKeptFromWhereThePro
         argv.push_back(nullptr);
         int argc = static_cast<int>(argv.size()) - 1;
         CTintraxApp app;
-        const std::optional<int> status = TakeStudyStart(app, argc, argv.data());
+        const core::Result<void, int> taken = TakeStudyStart(app, argc, argv.data());
+        const std::optional<int> status = taken.Failed() ? std::optional<int>(taken.Why()) : std::nullopt;
 
         EXPECT_EQ(status, c.status);
         if (status.has_value())
