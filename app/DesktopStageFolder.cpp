@@ -5,6 +5,7 @@
 
 #include <QStandardPaths>
 
+#include <cstdlib>
 #include <system_error>
 
 using namespace core;
@@ -19,6 +20,16 @@ std::filesystem::path DesktopStageFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return std::filesystem::path(documents.toStdString()) / kStageFolderName;
+}
+
+std::optional<std::string> UnusableHome()
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0')
+        return std::string("HOME is not set, so there is no documents folder for the stage files.");
+    if (*home != '/')
+        return "HOME is " + QuotedForMessage(home) + ", not a whole path, so there is no documents folder for the stage files.";
+    return std::nullopt;
 }
 
 std::optional<std::string> EnterStageFolder(const std::filesystem::path& folder)

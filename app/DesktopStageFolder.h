@@ -12,6 +12,12 @@
 // ~/.config/user-dirs.dirs, or ~/Documents.
 std::filesystem::path DesktopStageFolder();
 
+// Why there is no documents folder to put the stage files in: HOME is not
+// set, is empty or is no whole path (a start from a service or with
+// "env -i" has none, and the documents folder would then be made in "/").
+// Nothing when HOME can be used.
+std::optional<std::string> UnusableHome();
+
 // Makes `folder` with its parents when it is missing and makes it the
 // current directory, where the stages write their files. Returns why it
 // could not.

@@ -118,6 +118,11 @@ void CTintraxApp::OpenStudyTools()
 
 void CTintraxApp::EnterDesktopStageFolder()
 {
+    if (const std::optional<std::string> why = UnusableHome()) {
+        // As a start from a terminal does.
+        Tell(*why + " The stage files go into the current directory.");
+        return;
+    }
     const std::filesystem::path folder = DesktopStageFolder();
     if (const std::optional<std::string> error = EnterStageFolder(folder)) {
         // The window still works; each command then tells where it wrote.

@@ -161,9 +161,10 @@ file. "p", "pt" and "dde" are written in lower case; the others in any case.
                   as if "Vnos podatkov" had been confirmed with its values
   --desktop       started by the desktop's menu or file manager: the stage
                   files go into the folder Tintrax in the documents folder
-                  (XDG_DOCUMENTS_DIR, or ~/Documents), and the tooltip over
-                  the picture says so; a --scene left last without SCENE
-                  is dropped, so the menu's start is the plain one
+                  (XDG_DOCUMENTS_DIR, or ~/Documents; the current folder
+                  without a usable HOME), and the tooltip over the picture
+                  says so; a "--scene --" left last without SCENE is
+                  dropped, so the menu's start is the plain one
   --study         show the menu "Koraki" of the keys that step through
                   "Sencenje" (F9, F10, Shift+F10, F11, F5, Shift+F5, F8),
                   which work without it too

@@ -9,6 +9,7 @@
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "fuzz/Require.h"
+#include "grading/FoundFileReader.h"
 #include "grading/ReferenceComparison.h"
 #include "grading/SubmissionFolder.h"
 #include "reports/ComparisonReport.h"
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -38,11 +41,30 @@ void StoreSmallScene()
     g_light = {20, 30, 40};
 }
 
-void WriteStudentFile(const std::string& folder, const char* name, const std::uint8_t* data, std::size_t size)
+void WriteStudentFile(const std::string& folder, const char* name, std::string_view text)
 {
     mkdir(folder.c_str(), 0700);
     std::ofstream(PathIn(folder, name), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The file an input stands for. With the first byte's top bit set, one of
+// its bytes is repeated about a mebibyte in its place, so that a
+// short input reaches what only long files reach: a line longer than the
+// reader's buffer and a file read no further than its bound.
+std::string StudentFileOf(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    if ((data[0] & 0x80) == 0 || text.size() < 3)
+        return text;
+    // Two bytes say where and how long; the rest is the file.
+    const std::string body = text.substr(2);
+    const std::size_t at = static_cast<std::uint8_t>(text[0]) % body.size();
+    // From just short of the reader's buffer to 64 KiB past it: both sides
+    // of the long-line path and of the small scene's reading bound. Longer
+    // lines reach nothing new and cost every comparison of them more.
+    const std::size_t length = kReadBufferSize - 64 + static_cast<std::uint8_t>(text[1]) * std::size_t{256};
+    return body.substr(0, at).append(length, body[at]).append(body.substr(at + 1));
 }
 
 void RequireConsistent(const FileComparison& file, std::size_t size, std::size_t shownAtMost)
@@ -76,7 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ComparisonSetting setting;
     setting.tolerance = (data[0] / 4) % 2 == 0 ? 0.0 : 0.001;
     setting.shownDifferences = 1 + (data[0] / 8) % 5;
-    WriteStudentFile("student", kStageFileNames[index], data + 1, size - 1);
+    const std::string studentFile = StudentFileOf(data, size);
+    size = studentFile.size() + 1;
+    WriteStudentFile("student", kStageFileNames[index], studentFile);
 
     StoreSmallScene();
     const ReferenceComparison alone = CompareWithReference("student", setting);
@@ -88,11 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(report.str().ends_with(ComparisonSummary(alone) + "\n"), "the summary comes last");
 
     StoreSmallScene();
-    SubmissionFiles submission;
-    submission.folder = "student";
-    submission.readable = true;
-    for (std::size_t i = 0; i < submission.paths.size(); ++i)
-        submission.paths[i] = PathIn("student", kStageFileNames[i]);
+    const SubmissionFiles submission = ScanSubmission("student");
     const std::vector<ReferenceComparison> inClass =
         CompareFoldersWithReference({submission, submission}, setting);
     for (const ReferenceComparison& each : inClass)

@@ -31,6 +31,14 @@ std::string_view AccidentWord(SubmissionAccident accident)
         return "extra-files";
     case SubmissionAccident::SymbolicLink:
         return "symbolic-link";
+    case SubmissionAccident::FoldersDeeper:
+        return "folders-deeper";
+    case SubmissionAccident::OtherExtension:
+        return "other-extension";
+    case SubmissionAccident::LinkedFolder:
+        return "symbolic-link-folder";
+    case SubmissionAccident::ChangedDuringRun:
+        return "changed-during-run";
     }
     return {};
 }

@@ -26,6 +26,10 @@ enum class SubmissionAccident {
     Archive,           // "archive": an archive where the files belong, never unpacked
     ExtraFiles,        // "extra-files": files besides the four, listed; not a fault
     SymbolicLink,      // "symbolic-link": a stage file that is a symbolic link, not followed
+    FoldersDeeper,     // "folders-deeper": the files two or three folders down, compared there
+    OtherExtension,    // "other-extension": a stage file under another extension ("koncni.txt"), compared
+    LinkedFolder,      // "symbolic-link-folder": the student's folder is a symbolic link
+    ChangedDuringRun,  // "changed-during-run": a stage file changed while the class was graded
 };
 
 struct AccidentNote {
@@ -34,6 +38,9 @@ struct AccidentNote {
     // "naloga.zip", or the extra files' names joined with ", ". Raw bytes:
     // quote it with QuotedForMessage before it reaches a terminal.
     std::string detail;
+    // How many more of the same kind the folder holds beyond those noted:
+    // a folder of a million archives is noted by its first few.
+    std::int64_t more = 0;
 };
 
 // The overall verdict of a folder, one word each (FolderVerdictWord).

@@ -6,6 +6,7 @@
 #include "grading/SubmissionFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -38,6 +39,17 @@ void NoteLinks(FolderGrade& folder)
                 {SubmissionAccident::SymbolicLink, file.foundAs.empty() ? file.fileName : file.foundAs});
 }
 
+// A stage file that was not as the scan saw it once the comparison was
+// over may have been compared half written.
+void NoteChanges(FolderGrade& folder, const SubmissionFiles& files)
+{
+    const std::array<bool, 4> changed = ChangedSinceScan(files);
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            folder.accidents.push_back(
+                {SubmissionAccident::ChangedDuringRun, files.foundAs[i].empty() ? files.names[i] : files.foundAs[i]});
+}
+
 // The folder's own name: "class/alice/" is "alice", "." the current
 // folder's name.
 std::string StudentName(const std::string& folder)
@@ -57,10 +69,10 @@ std::string StudentName(const std::string& folder)
 }
 
 // A file's bytes hashed (FNV-1a, 64 bits), read no further than its size
-// said; nothing when it cannot be read.
-std::optional<std::uint64_t> ContentHash(const std::string& path)
+// said; nothing when it cannot be read. The file is opened where the scan
+// found it, as the comparison opened it.
+std::optional<std::uint64_t> ContentHash(const OpenedForReading& file)
 {
-    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
     if (file.outcome != OpenedForReading::Outcome::Opened)
         return std::nullopt;
     std::uint64_t hash = 14695981039346656037ull;
@@ -91,7 +103,7 @@ void NoteSameWrongFiles(ClassGrade& grade, const std::vector<SubmissionFiles>& s
             const FileComparison& file = grade.folders[i].comparison.files[index];
             if (file.outcome != FileComparison::Outcome::Differs || file.fileSize == 0)
                 continue;
-            if (const std::optional<std::uint64_t> hash = ContentHash(submissions[i].paths[index]))
+            if (const std::optional<std::uint64_t> hash = ContentHash(OpenStageFile(submissions[i], index)))
                 alike[{file.fileSize, *hash}].push_back(i);
         }
         for (const auto& [key, folders] : alike) {
@@ -141,8 +153,9 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
     grade.setting = setting;
     std::vector<SubmissionFiles> submissions;
     submissions.reserve(folders.size());
+    const GradedFolders graded(folders);
     for (const std::string& folder : folders)
-        submissions.push_back(ScanSubmission(folder));
+        submissions.push_back(ScanSubmission(folder, graded));
     ComparisonSetting comparison;
     comparison.tolerance = setting.tolerance;
     comparison.shownDifferences = setting.shownDifferences;
@@ -154,6 +167,7 @@ ClassGrade GradeClass(const std::vector<std::string>& folders, const GradingSett
         folder.accidents = std::move(submissions[i].accidents);
         folder.comparison = std::move(results[i]);
         NoteLinks(folder);
+        NoteChanges(folder, submissions[i]);
         folder.verdict = VerdictOf(folder, submissions[i].readable);
         grade.folders.push_back(std::move(folder));
     }

@@ -1,6 +1,7 @@
 #include "grading/ReferenceComparison.h"
 
 #include "core/files/ReplacedFile.h"
+#include "core/files/RetryingCalls.h"
 #include "core/files/StageFileNames.h"
 #include "core/files/StageFileTable.h"
 #include "core/stages/Commands.h"
@@ -96,10 +97,10 @@ void NameFiles(ReferenceComparison& result, const std::string& folder)
 }
 
 // One file compared as its text forms, without holding it.
-FileComparison CompareAsItForms(const char* fileName, const std::string& path, const ComparisonSetting& setting,
+FileComparison CompareAsItForms(const char* fileName, const OpenedForReading& file, const ComparisonSetting& setting,
     const LineDescription& lines, std::int64_t expectedAtMost, StageLines append)
 {
-    StageFileComparison comparison(fileName, path, setting, lines, expectedAtMost);
+    StageFileComparison comparison(fileName, file, setting, lines, expectedAtMost);
     ReplacedFile text([&comparison](std::string_view piece) { comparison.Expect(piece); });
     append(text);
     text.Commit();
@@ -153,7 +154,7 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
         std::string reference;
         referenceText([&reference](std::string_view piece) { reference += piece; });
         for (const std::size_t i : differing)
-            if (auto note = RecogniseScene(reference, SmallFileText(folders[i].paths[index]), tolerance))
+            if (auto note = RecogniseScene(reference, SmallFileText(OpenStageFile(folders[i], index)), tolerance))
                 results[i].files[index].diagnoses.push_back(std::move(*note));
         return;
     }
@@ -168,7 +169,7 @@ void DiagnoseAcrossLines(std::size_t index, const ReferenceText& referenceText, 
     const std::size_t atOnce = kSpanDiagnosisMemory / std::max<std::size_t>(reference.Bytes(), 1);
     RunSpread(differing.size(), [&](std::size_t at) {
         const std::size_t i = differing[at];
-        const std::optional<SpanPixels> found = SpanPixelsOfFile(folders[i].paths[index], 2 * expectedAtMost);
+        const std::optional<SpanPixels> found = SpanPixelsOfFile(OpenStageFile(folders[i], index), 2 * expectedAtMost);
         if (!found.has_value())
             return;
         std::vector<DiagnosisNote> notes = DiagnoseSpans(reference, *found, tolerance);
@@ -210,7 +211,8 @@ ReferenceComparison CompareWithReference(const std::string& directory, const Com
         [&](std::size_t index, const LineDescription& lines, std::int64_t expectedAtMost, StageLines append) {
             const char* fileName = kStageFileNames[index];
             result.files[index] =
-                CompareAsItForms(fileName, PathIn(directory, fileName), setting, lines, expectedAtMost, append);
+                CompareAsItForms(fileName, OpenPlainFileForReading(PathIn(directory, fileName), LinkRule::Refuse),
+                    setting, lines, expectedAtMost, append);
         });
     return result;
 }
@@ -229,8 +231,8 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             // few buffers, however large the scene.
             if (folders.size() == 1) {
                 if (folders[0].readable) {
-                    results[0].files[index] = CompareAsItForms(
-                        kStageFileNames[index], folders[0].paths[index], setting, lines, expectedAtMost, append);
+                    results[0].files[index] = CompareAsItForms(kStageFileNames[index],
+                        OpenStageFile(folders[0], index), setting, lines, expectedAtMost, append);
                     results[0].files[index].foundAs = folders[0].foundAs[index];
                     DiagnoseAcrossLines(index, FormedAgain(append), expectedAtMost, folders, results, setting.tolerance);
                 }
@@ -243,8 +245,10 @@ std::vector<ReferenceComparison> CompareFoldersWithReference(
             RunSpread(folders.size(), [&](std::size_t folder) {
                 if (!folders[folder].readable)
                     return;
-                StageFileComparison comparison(kStageFileNames[index], folders[folder].paths[index], setting, lines,
-                    static_cast<std::int64_t>(reference.size()));
+                // The bound the stage's shape gives, as for a folder
+                // compared alone: a file is read as far in a class as alone.
+                StageFileComparison comparison(kStageFileNames[index], OpenStageFile(folders[folder], index), setting,
+                    lines, expectedAtMost);
                 comparison.Expect(reference);
                 FileComparison& file = results[folder].files[index];
                 file = comparison.Finish();

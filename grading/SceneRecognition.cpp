@@ -94,9 +94,8 @@ std::optional<DiagnosisNote> RecogniseScene(std::string_view referenceText, std:
     return std::nullopt;
 }
 
-std::string SmallFileText(const std::string& path)
+std::string SmallFileText(const OpenedForReading& file)
 {
-    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
     if (file.outcome != OpenedForReading::Outcome::Opened)
         return {};
     std::string text(kIntensityFileBound, '\0');

@@ -5,6 +5,7 @@
 // not mean that the light differs.
 #pragma once
 
+#include "core/files/RetryingCalls.h"
 #include "grading/Diagnosis.h"
 
 #include <optional>
@@ -17,7 +18,8 @@ namespace grading {
 // student's vertices and intensities agree, or cannot be read from it.
 std::optional<DiagnosisNote> RecogniseScene(std::string_view referenceText, std::string_view foundText, double tolerance);
 
-// The student's int1.out, read up to a small bound; empty when it cannot be.
-std::string SmallFileText(const std::string& path);
+// The student's int1.out, opened where the scan found it (the descriptor
+// is taken), read up to a small bound; empty when it cannot be.
+std::string SmallFileText(const core::OpenedForReading& file);
 
 }  // namespace grading

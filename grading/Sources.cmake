@@ -8,6 +8,7 @@ set(tintrax_grading_sources
     FoundFileReader.cpp
     LineDifference.cpp
     LineNumbers.cpp
+    OpenFolder.cpp
     PixelSetFingerprint.cpp
     ReferenceComparison.cpp
     RosterFile.cpp

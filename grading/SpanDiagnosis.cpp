@@ -274,10 +274,23 @@ void SpanPixels::SortForLookUp()
     std::sort(m_sorted.begin(), m_sorted.end(), BeforeInPlace);
 }
 
+namespace {
+
+// A number a pixel's field can hold: a whole number, x or y, within an
+// int32_t, and an intensity within a float. A student's "1e300" is no pixel.
+bool FitsAPixel(const std::array<LineNumber, 4>& numbers)
+{
+    const auto within = [](double value, double most) { return std::isfinite(value) && std::fabs(value) <= most; };
+    return within(numbers[0].value, 2147483647.0) && within(numbers[1].value, 2147483647.0)
+        && within(numbers[2].value, 2147483647.0) && within(numbers[3].value, 3.0e38);
+}
+
+}  // namespace
+
 void SpanPixels::AddLine(std::string_view line)
 {
     std::array<LineNumber, 4> numbers{};
-    if (NumbersOf(line, numbers) != numbers.size()) {
+    if (NumbersOf(line, numbers) != numbers.size() || !FitsAPixel(numbers)) {
         ++m_otherLines;
         return;
     }
@@ -285,9 +298,8 @@ void SpanPixels::AddLine(std::string_view line)
         static_cast<std::int32_t>(numbers[2].value), static_cast<float>(numbers[3].value)});
 }
 
-std::optional<SpanPixels> SpanPixelsOfFile(const std::string& path, std::int64_t limit)
+std::optional<SpanPixels> SpanPixelsOfFile(const OpenedForReading& file, std::int64_t limit)
 {
-    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
     if (file.outcome != OpenedForReading::Outcome::Opened)
         return std::nullopt;
     FoundFileReader reader(file.descriptor);

@@ -7,6 +7,7 @@
 // each row's end or start, rows missing, doubled or in another order.
 #pragma once
 
+#include "core/files/RetryingCalls.h"
 #include "grading/Diagnosis.h"
 
 #include <cstdint>
@@ -51,9 +52,9 @@ private:
     std::string m_partial;
 };
 
-// The student's file at `path`, read no further than `limit` bytes;
-// nothing when it cannot be read.
-std::optional<SpanPixels> SpanPixelsOfFile(const std::string& path, std::int64_t limit);
+// The student's file, opened where the scan found it (the descriptor is
+// taken), read no further than `limit` bytes; nothing when it cannot be read.
+std::optional<SpanPixels> SpanPixelsOfFile(const core::OpenedForReading& file, std::int64_t limit);
 
 // The diagnoses of a span file that differs (`reference` sorted for look-up): "renumbered-pixels" with the
 // line from which the numbering parts, and the row patterns that explain

@@ -93,12 +93,18 @@ std::string Kept(std::string_view line)
 
 StageFileComparison::StageFileComparison(std::string fileName, const std::string& path,
     const ComparisonSetting& setting, LineDescription lines, std::int64_t expectedAtMost)
+    : StageFileComparison(std::move(fileName), OpenPlainFileForReading(path, LinkRule::Refuse), setting,
+        std::move(lines), expectedAtMost)
+{
+}
+
+StageFileComparison::StageFileComparison(std::string fileName, const OpenedForReading& file,
+    const ComparisonSetting& setting, LineDescription lines, std::int64_t expectedAtMost)
     : m_setting(setting)
     , m_lines(std::move(lines))
     , m_values(std::make_unique<ValuePattern>(m_lines.fields))
 {
     m_result.fileName = std::move(fileName);
-    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
     switch (file.outcome) {
     case OpenedForReading::Outcome::Opened:
         break;

@@ -18,6 +18,10 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+struct OpenedForReading;
+}
+
 namespace grading {
 
 // The meaning of an expected line, by its number (from 1).
@@ -121,6 +125,10 @@ public:
     // `expectedAtMost`: an upper bound of the reference's size in bytes; a
     // file far larger is judged by its size, without being read.
     StageFileComparison(std::string fileName, const std::string& path, const ComparisonSetting& setting,
+        LineDescription lines, std::int64_t expectedAtMost = INT64_MAX);
+    // The file already opened (or not) by the caller, which knows where it
+    // lies better than a path can say; the descriptor is taken.
+    StageFileComparison(std::string fileName, const core::OpenedForReading& file, const ComparisonSetting& setting,
         LineDescription lines, std::int64_t expectedAtMost = INT64_MAX);
     ~StageFileComparison();
 

@@ -1,6 +1,7 @@
 #include "launch/DesktopStart.h"
 
 #include "app/Tintrax.h"
+#include "cli/OptionReader.h"
 #include "cli/ProgramOptions.h"
 
 #include <algorithm>
@@ -17,7 +18,11 @@ void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv)
     if (kept == end)
         return;
     argc = static_cast<int>(kept - argv);
-    if (argc > 1 && argv[argc - 1] == kSceneOption)
+    // The menu leaves "--scene --" (or, from an older entry, "--scene")
+    // without its file.
+    if (argc > 2 && argv[argc - 1] == kEndOfOptions && argv[argc - 2] == kSceneOption)
+        argc -= 2;
+    else if (argc > 1 && argv[argc - 1] == kSceneOption)
         --argc;
     // argv ends with a null pointer, as main received it.
     argv[argc] = nullptr;

@@ -1,6 +1,8 @@
 // --desktop: the program started by the desktop, from its menu or by a
 // file manager opening a scene file. The desktop entry runs
-// "tintrax --desktop --scene %f", and the menu passes nothing for %f.
+// "tintrax --desktop --scene -- %f": after "--" the file is the value of
+// --scene whatever its name looks like ("--help", "a=b"), and the menu
+// passes nothing for %f.
 #pragma once
 
 class CTintraxApp;
@@ -8,7 +10,7 @@ class CTintraxApp;
 namespace launch {
 
 // Takes --desktop out of the arguments and tells the application; a
-// --scene left last without its file goes too, so the menu's start is the
+// --scene (and "--") left last without its file goes too, so the menu's start is the
 // plain one. Without --desktop the arguments stay as they are.
 void TakeDesktopStart(CTintraxApp& app, int& argc, char** argv);
 

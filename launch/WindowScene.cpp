@@ -37,7 +37,12 @@ Result<void, int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
         std::string path;
         if (argument.value.has_value()) {
             path = *argument.value;
-        } else if (i + 1 < argc) {
+        } else if (i + 2 < argc && argv[i + 1] == kEndOfOptions) {
+            // "--scene -- FILE", as the desktop entry passes a file whose
+            // name could read as an option.
+            path = argv[i + 2];
+            taken = 3;
+        } else if (i + 1 < argc && argv[i + 1] != kEndOfOptions) {
             path = argv[i + 1];
             taken = 2;
         } else {

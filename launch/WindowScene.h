@@ -8,7 +8,8 @@ class CTintraxApp;
 
 namespace launch {
 
-// Takes "--scene FILE" (or "--scene=FILE") out of the arguments, so the
+// Takes "--scene FILE" (or "--scene=FILE", or "--scene -- FILE" for a file
+// whose name reads as an option) out of the arguments, so the
 // framework sees only its own, reads the file and hands the scene to `app`.
 // Fails with the exit status when the program must end here, having told
 // why: a wrong file (told as "FILE:LINE: what is wrong") or a missing name.

@@ -1,5 +1,6 @@
 #include "modes/DrawMode.h"
 
+#include "core/files/RetryingCalls.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
@@ -21,12 +22,17 @@ namespace modes {
 
 namespace {
 
-// Paints one stage file into one picture and tells how it went.
-bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*read)(const std::string&, std::int64_t),
+using PointReader = StagePoints (*)(const OpenedForReading&, std::int64_t);
+
+// Paints one stage file into one picture and tells how it went. The file is
+// found as --compare finds it: under another case, another extension, or
+// a folder or a few deeper.
+bool DrawFile(const DrawRequest& request, const SubmissionFiles& folder, std::size_t index, PointReader read,
     const std::string& picturePath, std::ostream& out, std::ostream& errors)
 {
-    const std::string path = PathIn(request.folder, fileName);
-    const StagePoints file = read(path, PointFileReadLimit(request.width, request.height));
+    const char* fileName = kStageFileNames[index];
+    const std::string& path = folder.paths[index];
+    const StagePoints file = read(OpenStageFile(folder, index), PointFileReadLimit(request.width, request.height));
     if (file.state != StagePoints::State::Read) {
         // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
         std::string message = QuotedForMessage(path, kShownPathLength);
@@ -56,9 +62,12 @@ bool DrawFile(const DrawRequest& request, const char* fileName, StagePoints (*re
 
 bool DrawFolder(const DrawRequest& request, std::ostream& out, std::ostream& errors)
 {
-    bool written = DrawFile(request, kSpanFileName, ReadSpanPoints, request.png, out, errors);
+    const SubmissionFiles folder = ScanSubmission(request.folder);
+    PointReader spans = ReadSpanPoints;
+    PointReader outline = ReadOutlinePoints;
+    bool written = DrawFile(request, folder, kSpanFileIndex, spans, request.png, out, errors);
     if (!request.outlinePng.empty())
-        written = DrawFile(request, kOutlineFileName, ReadOutlinePoints, request.outlinePng, out, errors) && written;
+        written = DrawFile(request, folder, kOutlineFileIndex, outline, request.outlinePng, out, errors) && written;
     return written;
 }
 

@@ -69,6 +69,14 @@ struct KnownFile {
     }
 };
 
+bool IsLinkedFolder(std::string folder)
+{
+    while (folder.size() > 1 && folder.ends_with('/'))
+        folder.pop_back();
+    std::error_code error;
+    return fs::is_symlink(folder, error);
+}
+
 // The folder of `folders` that holds `output`, however deep, by the
 // identity of each folder on the output's way up to the root: a bind mount
 // or a link of a student's folder is that folder.
@@ -76,11 +84,17 @@ std::optional<std::string> HoldingFolder(const std::string& output, const std::v
 {
     std::vector<FileIdentity> identities;
     std::vector<const std::string*> names;
-    for (const std::string& folder : folders)
+    for (const std::string& folder : folders) {
+        // A student's folder that is itself a link is read only where it
+        // leads into another folder being graded, which is checked in its
+        // own right; a link to "/" is no reason to refuse every output.
+        if (IsLinkedFolder(folder))
+            continue;
         if (const std::optional<FileIdentity> identity = IdentityOf(folder)) {
             identities.push_back(*identity);
             names.push_back(&folder);
         }
+    }
     if (identities.empty())
         return std::nullopt;
     fs::path place = WholePath(output);

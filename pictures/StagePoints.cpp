@@ -170,9 +170,8 @@ StagePoints Unreadable(std::string reason)
 // Reads the file a buffer at a time, no further than `mostBytes`, and hands
 // each line, without its line end, to `read`. A last line without a line
 // end counts as a line. A symbolic link is not followed.
-StagePoints ReadPoints(const std::string& path, std::int64_t mostBytes, LineReader read)
+StagePoints ReadPoints(const OpenedForReading& file, std::int64_t mostBytes, LineReader read)
 {
-    const OpenedForReading file = OpenPlainFileForReading(path, LinkRule::Refuse);
     if (file.outcome == OpenedForReading::Outcome::Missing) {
         StagePoints missing;
         missing.state = StagePoints::State::Missing;
@@ -231,12 +230,22 @@ std::int64_t PointFileReadLimit(int width, int height)
 
 StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes)
 {
-    return ReadPoints(path, mostBytes, SpanLine);
+    return ReadPoints(OpenPlainFileForReading(path, LinkRule::Refuse), mostBytes, SpanLine);
 }
 
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes)
 {
-    return ReadPoints(path, mostBytes, OutlineLine);
+    return ReadPoints(OpenPlainFileForReading(path, LinkRule::Refuse), mostBytes, OutlineLine);
+}
+
+StagePoints ReadSpanPoints(const OpenedForReading& file, std::int64_t mostBytes)
+{
+    return ReadPoints(file, mostBytes, SpanLine);
+}
+
+StagePoints ReadOutlinePoints(const OpenedForReading& file, std::int64_t mostBytes)
+{
+    return ReadPoints(file, mostBytes, OutlineLine);
 }
 
 }  // namespace pictures

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct OpenedForReading;
+}
+
 namespace pictures {
 
 // One listed pixel; an outline point has intensity 0, which paints black.
@@ -44,5 +48,9 @@ std::int64_t PointFileReadLimit(int width, int height);
 // symbolic link, read no further than `mostBytes`.
 StagePoints ReadSpanPoints(const std::string& path, std::int64_t mostBytes);     // koncni.out
 StagePoints ReadOutlinePoints(const std::string& path, std::int64_t mostBytes);  // Tintrax.out
+// The same of a file the caller has opened where it found it; the
+// descriptor is taken.
+StagePoints ReadSpanPoints(const core::OpenedForReading& file, std::int64_t mostBytes);
+StagePoints ReadOutlinePoints(const core::OpenedForReading& file, std::int64_t mostBytes);
 
 }  // namespace pictures

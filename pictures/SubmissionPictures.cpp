@@ -1,5 +1,6 @@
 #include "pictures/SubmissionPictures.h"
 
+#include "core/files/RetryingCalls.h"
 #include "core/files/StageFileNames.h"
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
@@ -53,6 +54,20 @@ std::string FoundPath(const FolderGrade& grade, std::size_t index)
     return PathIn(grade.folder, file.foundAs.empty() ? file.fileName : file.foundAs);
 }
 
+// The stage file opened where the comparison found it, with no link
+// followed inside the folder; nothing of a folder that was not read (one
+// that links outside the folders being graded).
+OpenedForReading FoundFile(const FolderGrade& grade, std::size_t index)
+{
+    if (grade.verdict == FolderVerdict::NoFolder) {
+        OpenedForReading none;
+        none.outcome = OpenedForReading::Outcome::Missing;
+        return none;
+    }
+    const FileComparison& file = grade.comparison.files[index];
+    return OpenFoundFile(grade.folder, file.foundAs.empty() ? file.fileName : file.foundAs);
+}
+
 FolderPictures PictureSpans(StagePoints spanFile, const ReferencePictures& reference, bool wholeArea)
 {
     const int width = reference.shaded.Width();
@@ -69,9 +84,9 @@ FolderPictures PictureFolder(const FolderGrade& grade, const ReferencePictures& 
 {
     const std::int64_t mostBytes = PointFileReadLimit(reference.shaded.Width(), reference.shaded.Height());
     FolderPictures pictures
-        = PictureSpans(ReadSpanPoints(FoundPath(grade, kSpanFileIndex), mostBytes), reference, wholeArea);
+        = PictureSpans(ReadSpanPoints(FoundFile(grade, kSpanFileIndex), mostBytes), reference, wholeArea);
     if (withOutline) {
-        pictures.outlineFile = ReadOutlinePoints(FoundPath(grade, kOutlineFileIndex), mostBytes);
+        pictures.outlineFile = ReadOutlinePoints(FoundFile(grade, kOutlineFileIndex), mostBytes);
         pictures.outline = reference.outlinePairing.Compare(pictures.outlineFile.points);
     }
     return pictures;

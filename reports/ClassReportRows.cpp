@@ -46,6 +46,18 @@ ReportFile ReportOfFile(const FileComparison& file, bool compared)
     return report;
 }
 
+// "archive: x.zip (and 999,990 more)"; a folder that links outside the
+// class is not named.
+std::string NoteOf(const AccidentNote& accident)
+{
+    std::string note(AccidentWord(accident.kind));
+    const bool outsideLink = accident.kind == SubmissionAccident::LinkedFolder && accident.detail.empty();
+    note += outsideLink ? ": to a folder outside those being graded" : ": " + core::SpelledOutName(accident.detail);
+    if (accident.more > 0 && accident.kind != SubmissionAccident::ExtraFiles)
+        note += " (and " + core::GroupedNumber(accident.more) + " more)";
+    return note;
+}
+
 // The crop is small enough to sit beside the whole picture in a card, and
 // magnified enough that a single pixel is a clear square.
 constexpr int kCropSide = 20;
@@ -103,7 +115,7 @@ FolderReport RowOfGrade(const FolderGrade& grade, const GradingSetting& setting)
     report.agrees = grade.verdict == FolderVerdict::Agrees;
     report.verdict = FolderVerdictWord(grade.verdict);
     for (const AccidentNote& accident : grade.accidents)
-        report.notes.push_back(std::string(AccidentWord(accident.kind)) + ": " + SpelledOutName(accident.detail));
+        report.notes.push_back(NoteOf(accident));
     for (const std::string_view word : AccidentWords(grade))
         report.diagnoses.push_back({std::string(word), ""});
     // The diagnoses, word and sentence, as the terminal's report has them.

@@ -5,6 +5,7 @@
 #include "core/text/RealText.h"
 #include "reports/ComparisonReport.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace core;
@@ -34,8 +35,28 @@ std::string AccidentSentence(const AccidentNote& accident)
         return "other files: " + QuotedForMessage(accident.detail, kShownPathLength);
     case SubmissionAccident::SymbolicLink:
         return detail + ": a symbolic link, not the file itself; not followed";
+    case SubmissionAccident::FoldersDeeper:
+        return "the files are " + std::to_string(std::count(accident.detail.begin(), accident.detail.end(), '/') + 1)
+            + " folders deeper, in " + detail + ", and were compared there";
+    case SubmissionAccident::OtherExtension:
+        return detail + ": a stage file under another extension, compared as it is";
+    case SubmissionAccident::LinkedFolder:
+        return accident.detail.empty()
+            ? "the folder is a symbolic link to a folder outside those being graded; not read"
+            : "the folder is a symbolic link to " + detail + ", inside the folders being graded; read there";
+    case SubmissionAccident::ChangedDuringRun:
+        return detail + ": changed while the class was graded (still being copied?); grade it again";
     }
     return {};
+}
+
+// "x.zip: an archive, not unpacked; and 999,990 more"
+std::string AccidentLine(const AccidentNote& accident)
+{
+    std::string line = AccidentSentence(accident);
+    if (accident.more > 0 && accident.kind != SubmissionAccident::ExtraFiles)
+        line += "; and " + GroupedNumber(accident.more) + " more";
+    return line;
 }
 
 std::string FolderSummary(const ClassGrade& grade)
@@ -82,7 +103,7 @@ void WriteClassTextReport(std::ostream& out, const ClassGrade& grade)
         if (several)
             out << "\n" << QuotedForMessage(folder.folder, kShownPathLength) << ":\n";
         for (const AccidentNote& accident : folder.accidents)
-            out << "  " << AccidentSentence(accident) << "\n";
+            out << "  " << AccidentLine(accident) << "\n";
         if (folder.verdict == FolderVerdict::NoFolder) {
             if (!several)
                 out << ComparisonSummary(folder.comparison) << "\n";

@@ -247,7 +247,9 @@ void WriteJsonRow(std::ostream& out, const ClassGrade& grade, const GradebookRow
     if (folder != nullptr)
         for (std::size_t i = 0; i < folder->accidents.size(); ++i)
             out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(AccidentWord(folder->accidents[i].kind))
-                << ", \"detail\": " << JsonName(folder->accidents[i].detail) << "}";
+                << ", \"detail\": " << JsonName(folder->accidents[i].detail)
+                << (folder->accidents[i].more > 0 ? ", \"more\": " + std::to_string(folder->accidents[i].more) : "")
+                << "}";
     out << "],\n      \"files\": [\n";
     if (folder != nullptr)
         for (std::size_t i = 0; i < folder->comparison.files.size(); ++i) {

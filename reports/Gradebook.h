@@ -49,7 +49,7 @@ std::string GradebookCsv(const grading::ClassGrade& grade);
 // {"scene", "tolerance", "ignore_format", "points", "warnings", "folders":
 // [{"folder", "verdict", "student", "score", "diagnoses": [{"word",
 // "sentence"}], "diagnosis_words", "roster": {COLUMN: VALUE} (with a
-// roster), "accidents": [{"word", "detail"}], "files": [{"file", "found_as",
+// roster), "accidents": [{"word", "detail", "more" when not 0}], "files": [{"file", "found_as",
 // "verdict", "diagnoses", "differing", "format_only", "missing", "extra",
 // "first_line", "read_in_full", "format": [...], "whole_file",
 // "differences": [{"kind", "line", "found_line", "meaning", "what",

@@ -11,9 +11,14 @@ namespace core {
 
 int OpenRetrying(const char* path, int flags, mode_t mode)
 {
+    return OpenAtRetrying(AT_FDCWD, path, flags, mode);
+}
+
+int OpenAtRetrying(int folder, const char* path, int flags, mode_t mode)
+{
     int descriptor = -1;
     do {
-        descriptor = open(path, flags, mode);
+        descriptor = openat(folder, path, flags, mode);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
@@ -54,13 +59,19 @@ int WriteWhole(int descriptor, const char* data, std::size_t size)
 
 OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links)
 {
+    return OpenPlainFileForReadingAt(AT_FDCWD, path, links);
+}
+
+OpenedForReading OpenPlainFileForReadingAt(int folder, const std::string& name, LinkRule links)
+{
     OpenedForReading file;
     const int noFollow = links == LinkRule::Refuse ? O_NOFOLLOW : 0;
-    file.descriptor = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
+    file.descriptor = OpenAtRetrying(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
     if (file.descriptor < 0) {
         const int error = errno;
         struct stat link {};
-        if (error == ELOOP && noFollow != 0 && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (error == ELOOP && noFollow != 0 && fstatat(folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(link.st_mode)) {
             file.outcome = OpenedForReading::Outcome::SymbolicLink;
             file.why = "a symbolic link, not the file itself";
         } else {

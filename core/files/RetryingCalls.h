@@ -14,6 +14,9 @@ namespace core {
 
 // open(), retried while it is interrupted.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);
+// openat(), retried while it is interrupted: `path` is taken relative to the
+// open folder `folder` (or the current one, AT_FDCWD).
+int OpenAtRetrying(int folder, const char* path, int flags, mode_t mode = 0);
 
 // read(), retried while it is interrupted: what read() returns otherwise.
 ssize_t ReadRetrying(int descriptor, char* data, std::size_t size);
@@ -47,5 +50,8 @@ struct OpenedForReading {
 // mistake is refused rather than waited on, and refuses what is not a plain
 // file.
 OpenedForReading OpenPlainFileForReading(const std::string& path, LinkRule links = LinkRule::Follow);
+// The same for `name` inside the open folder `folder`: a student's file is
+// opened where the folder was found, whatever its path names by then.
+OpenedForReading OpenPlainFileForReadingAt(int folder, const std::string& name, LinkRule links);
 
 }  // namespace core

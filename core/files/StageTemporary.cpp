@@ -89,11 +89,28 @@ void RemoveIfAbandoned(const std::string& path)
     close(file.descriptor);
 }
 
+// The longest name a directory entry may have on the file systems the
+// program writes to (Linux's NAME_MAX).
+constexpr std::size_t kLongestEntryName = 255;
+// What a temporary's name adds to the target's: the leading and the two
+// inner dots, a process id (at most ten digits) and a counter (fewer than
+// kTemporaryNameAttempts, so at most three).
+constexpr std::size_t kTemporaryNameAddition = 3 + 10 + 3;
+
+// The target's name as the temporary's name holds it: whole, or its start
+// when the whole would make the temporary's name longer than a directory
+// entry may be. Cut at a fixed length, so that every writer of the target,
+// whatever its process id, finds the others' leftovers.
+std::string_view TargetNameInTemporary(std::string_view baseName)
+{
+    return baseName.substr(0, kLongestEntryName - kTemporaryNameAddition);
+}
+
 // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
 std::string TemporaryPrefix(const std::string& target)
 {
     std::string prefix = ".";
-    prefix += BaseNamePart(target);
+    prefix += TargetNameInTemporary(BaseNamePart(target));
     prefix += '.';
     return prefix;
 }

@@ -47,7 +47,9 @@ private:
     int m_signalSlot = -1;
 };
 
-// The hidden name of a temporary of `target`: "dir/.base.<pid>.<counter>".
+// The hidden name of a temporary of `target`: "dir/.base.<pid>.<counter>",
+// with only the start of "base" when the whole would not fit in a directory
+// entry (a target named with 255 bytes).
 std::string TemporaryName(const std::string& target, int counter);
 
 // Removes the temporaries of `target` that no live writer holds: regular

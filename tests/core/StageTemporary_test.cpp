@@ -3,6 +3,7 @@
 // file, and nothing else is; where the temporary must be named from the
 // start (no /proc to name an unnamed file by), the ending signals remove it.
 #include "core/files/ReplacedFile.h"
+#include "core/files/StageTemporary.h"
 
 #include "tests/core/StageTest.h"
 #include "tests/support/DirectorySnapshot.h"
@@ -122,6 +123,57 @@ TEST(NamedTemporaries, TheFileIsWrittenWholeWithoutAnUnnamedTemporary)
     EXPECT_EQ(SnapshotOf(directory.Path()),
         (DirectorySnapshot{{"koncni.out", FileEntry(std::string(std::size_t{3} << 20, 'x'))}}));
 }
+
+struct LongNameCase {
+    const char* name;
+    std::size_t length;  // of the target's name, in bytes
+};
+
+const LongNameCase kLongNameCases[] = {
+    {"Short", 10},
+    {"JustShortEnoughForAWholeTemporaryName", 239},
+    {"OneByteTooLongForAWholeTemporaryName", 240},
+    {"TheLongestAnEntryCanHave", 255},
+};
+
+class LongTargetName : public testing::TestWithParam<LongNameCase> {};
+
+// However long the target's name, its temporary's name fits in a directory
+// entry: the file is replaced, with an unnamed temporary and with a named
+// one, and a killed writer's leftover of that target is removed.
+TEST_P(LongTargetName, IsReplacedAgainAndAgainAndItsLeftoversRemoved)
+{
+    TemporaryWorkingDirectory directory;
+    const std::string target(GetParam().length, 'n');
+    for (const char* text : {"first\n", "second\n"}) {
+        ReplacedFile file(target);
+        file.Append(text);
+        ASSERT_EQ(file.Commit(), std::nullopt) << text;
+    }
+    EXPECT_EQ(SnapshotOf(directory.Path()), (DirectorySnapshot{{target, "file: second\n"}}));
+
+    const std::string leftover = TemporaryName(target, 0).replace(1 + std::min<std::size_t>(target.size(), 239),
+        std::string::npos, ".4242.0");
+    WriteText(leftover, "partial");
+    const int status = RunWithoutProc([&target] {
+        ReplacedFile file(target);
+        AppendSeveralBuffers(file);
+        _exit(file.Commit().has_value() ? 1 : 0);
+    });
+    if (status == -1) {
+        // Without root the unnamed temporary replaces the file again.
+        ReplacedFile file(target);
+        AppendSeveralBuffers(file);
+        ASSERT_EQ(file.Commit(), std::nullopt);
+    } else {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(SnapshotOf(directory.Path()),
+        (DirectorySnapshot{{target, FileEntry(std::string(std::size_t{3} << 20, 'x'))}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongTargetName, testing::ValuesIn(kLongNameCases),
+    [](const testing::TestParamInfo<LongNameCase>& each) { return std::string(each.param.name); });
 
 class EndingSignal : public testing::TestWithParam<int> {
 };

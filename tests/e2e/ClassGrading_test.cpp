@@ -15,12 +15,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
 
 using namespace core;
 
@@ -59,6 +65,13 @@ std::string DropLine(const std::string& text, int number)
     for (int i = 1; i < number; ++i)
         at = text.find('\n', at) + 1;
     return std::string(text).erase(at, text.find('\n', at) + 1 - at);
+}
+
+// The home folder of the system's administrator, as the user database has it.
+std::string RootsHome()
+{
+    const passwd* root = getpwuid(0);
+    return root != nullptr && root->pw_dir != nullptr ? root->pw_dir : "/";
 }
 
 // Records of an RFC 4180 text, fields unquoted.
@@ -388,6 +401,104 @@ TEST_F(ClassGrading, FormatOnlyLinesAreCountedAlikeInTheReportAndBothGradebooks)
 
 }  // namespace
 
+// Student folders that are symbolic links, as "class/*/" gives them: one to
+// another student's folder is graded there and named; one to the teacher's
+// folder, to "/", to root's home or to the process's own folder is a row of
+// its own, not read, and nothing in it is listed; and none refuses the run
+// or its gradebooks.
+TEST_F(ClassGrading, FolderLinksAreRowsNamedInsideOrOutsideTheClassAndNothingOutsideIsListed)
+{
+    Submission("alice");
+    const fs::path classFolder = TestDirectory() / "class";
+    const std::map<std::string, std::string> links{{"sym-alice", "alice"}, {"sym-ref", "../reference"},
+        {"sym-root", "/"}, {"sym-home", RootsHome()}, {"sym-proc", "/proc/self"}};
+    QStringList folders{"class/alice/"};
+    for (const auto& [link, target] : links) {
+        fs::create_directory_symlink(target, classFolder / link);
+        folders << QString::fromStdString("class/" + link + "/");
+    }
+    const ProgramRun run = Grade(folders, {"--csv", "grades.csv", "--json", "grades.json"});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    const std::string report = run.out.toStdString();
+    EXPECT_NE(report.find("the folder is a symbolic link to \"class/alice/\", inside the folders being graded"),
+        std::string::npos) << report;
+    EXPECT_NE(report.find("the folder is a symbolic link to a folder outside those being graded; not read"),
+        std::string::npos) << report;
+    // Nothing of what lies in "/", "/proc/self" or the teacher's folder.
+    for (const char* listed : {"other files", "\"etc\"", "cmdline", "reference/"})
+        EXPECT_EQ(report.find(listed), std::string::npos) << listed << "\n" << report;
+
+    const auto csv = ReadCsv(ReadFileText(TestDirectory() / "grades.csv"));
+    ASSERT_EQ(csv.size(), links.size() + 2);
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    for (std::size_t row = 1; row < csv.size(); ++row)
+        rows[csv[row][0]] = {csv[row][1], csv[row][2]};
+    EXPECT_EQ(rows["class/sym-alice/"], std::make_pair(std::string("agrees"), std::string("symbolic-link-folder")));
+    for (const char* outside : {"class/sym-ref/", "class/sym-root/", "class/sym-home/", "class/sym-proc/"})
+        EXPECT_EQ(rows[outside], std::make_pair(std::string("no-folder"), std::string("symbolic-link-folder")))
+            << outside;
+    const std::string json = ReadFileText(TestDirectory() / "grades.json");
+    EXPECT_EQ(json.find("extra-files"), std::string::npos) << json;
+}
+
+// A folder of thousands of archives is noted by its first ten and counted:
+// the report, the gradebooks and the page stay a few kilobytes.
+TEST_F(ClassGrading, ThousandsOfArchivesAreNotedByTheFirstTenAndCounted)
+{
+    const fs::path folder = Submission("zips");
+    for (int i = 10000; i < 13000; ++i) {
+        // Appended piece by piece for GCC 12 (see tintrax_warnings in CMakeLists.txt).
+        std::string number = std::to_string(i);
+        WriteText(folder / ("a" + number).append(".zip"), "");
+        WriteText(folder / ("n" + number).append(".txt"), "");
+    }
+    const ProgramRun run = Grade({"class/zips"}, {"--json", "grades.json", "--report", "page.html"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const std::string report = run.out.toStdString();
+    EXPECT_NE(report.find("\"a10009.zip\": an archive, not unpacked; and 2,990 more\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("n10009.txt and 2,990 more"), std::string::npos) << report;
+    EXPECT_LT(report.size(), 4000u) << report;
+    const std::string json = ReadFileText(TestDirectory() / "grades.json");
+    EXPECT_NE(json.find("\"detail\": \"a10009.zip\", \"more\": 2990}"), std::string::npos) << json;
+    EXPECT_LT(json.size(), 12000u);
+    const std::string page = ReadFileText(TestDirectory() / "page.html");
+    EXPECT_NE(page.find("a10009.zip (and 2,990 more)"), std::string::npos);
+    EXPECT_EQ(page.find("a10010.zip"), std::string::npos);
+    EXPECT_LT(fs::file_size(TestDirectory() / "page.html"), 200000u);
+}
+
+// "s/inner" flips between the student's own folder and a link to the
+// teacher's reference while the program grades "s", with thousands of
+// files beside it to widen the window, run after run: the program never
+// crashes and never grades the teacher's files as the student's (they
+// would agree; the student's own differ).
+TEST_F(ClassGrading, AFolderSwappedForALinkWhileTheProgramReadsItIsNeverReadThroughTheLink)
+{
+    const fs::path student = TestDirectory() / "s";
+    fs::create_directories(student / "inner");
+    for (const char* file : kStageFileNames)
+        WriteText(student / "inner" / file, "1 1\n");
+    for (int i = 0; i < 5000; ++i)
+        WriteText(student / ("padding" + std::to_string(i)), "");
+    fs::create_directory_symlink("../reference", student / "other");
+    const std::string inner = (student / "inner").string();
+    const std::string other = (student / "other").string();
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop)
+            renameat2(AT_FDCWD, inner.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    int graded = 0;
+    for (int run = 0; run < 25; ++run) {
+        const ProgramRun grade = Grade({"s"});
+        EXPECT_TRUE(grade.status == 1 || grade.status == 4) << "run " << run << ": status " << grade.status;
+        EXPECT_EQ(grade.out.toStdString().find("agrees ("), std::string::npos) << grade.out.toStdString();
+        graded += grade.out.toStdString().find("differs") != std::string::npos ? 1 : 0;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(graded, 0);
+}
 namespace {
 
 // koncni.out's lines without the last of each row (the lines of one y in a

@@ -115,6 +115,47 @@ TEST_F(CoursePictures, DrawTellsLinesThatAreNoPointAndPointsOutsideTheClientArea
     EXPECT_FALSE(fs::exists(TestDirectory() / "none.png"));
 }
 
+struct DrawnFolderCase {
+    const char* name;
+    const char* foundAs;  // where koncni.out lies in the folder
+    const char* told;     // the path the output names
+};
+
+// --draw finds a student's files as --compare does: a folder --compare
+// grades "agrees" is painted, whatever case, extension or folder its files
+// are in.
+TEST_F(CoursePictures, DrawFindsTheFilesWhereCompareFindsThem)
+{
+    const DrawnFolderCase cases[] = {
+        {"OtherCase", "Koncni.out", "other-case/Koncni.out"},
+        {"OneFolderDeeper", "naloga/koncni.out", "one-folder-deeper/naloga/koncni.out"},
+        {"TwoFoldersDeeper", "a/b/koncni.out", "two-folders-deeper/a/b/koncni.out"},
+        {"OtherExtension", "koncni.txt", "other-extension/koncni.txt"},
+    };
+    const std::string spans = ReadFileText(TestDirectory() / "reference" / "koncni.out");
+    for (const DrawnFolderCase& drawn : cases) {
+        const std::string folder = std::string(drawn.told).substr(0, std::string(drawn.told).find('/'));
+        fs::create_directories((TestDirectory() / folder / drawn.foundAs).parent_path());
+        WriteText(TestDirectory() / folder / drawn.foundAs, spans);
+        WriteText(TestDirectory() / folder / fs::path(drawn.foundAs).parent_path() / "Tintrax.out", "");
+        const ProgramRun draw = RunHere({"--draw", QString::fromStdString(folder), "--colour", "90,60,30", "--size",
+            "640x400", "--png", QString::fromStdString(folder + ".png")});
+        ASSERT_EQ(draw.status, 0) << drawn.name << "\n" << draw.err.toStdString();
+        EXPECT_NE(draw.out.toStdString().find("koncni.out: 22,499 lines, 22,499 points painted"), std::string::npos)
+            << drawn.name << "\n" << draw.out.toStdString();
+        EXPECT_TRUE(PictureAt(TestDirectory() / (folder + ".png")).pixels
+            == PictureAt(TestDirectory() / "reference" / "rendered.png").pixels)
+            << drawn.name;
+    }
+    // A link inside the folder is not followed, as --compare does not.
+    fs::create_directory(TestDirectory() / "linked");
+    fs::create_directory_symlink("../reference", TestDirectory() / "linked" / "naloga");
+    const ProgramRun linked = RunHere({"--draw", "linked", "--png", "linked.png"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_NE(linked.err.toStdString().find("linked/koncni.out\" is missing"), std::string::npos)
+        << linked.err.toStdString();
+}
+
 TEST_F(CoursePictures, ARowShiftedIsExactlyThatRowMarkedAndNothingIsWrittenIntoTheFolder)
 {
     const fs::path spans = TestDirectory() / "reference" / "koncni.out";

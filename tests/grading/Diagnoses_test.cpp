@@ -218,4 +218,15 @@ TEST(RecogniseScene, TellsTheFilesOfAnotherSceneByTheirVertices)
     }
 }
 
+// A line whose numbers no pixel can hold (the comparison fuzzer's "1e86")
+// is no pixel, counted among the other lines, instead of a conversion the
+// language leaves undefined.
+TEST(SpanPixelsOfAFile, NumbersBeyondWhatAPixelHoldsAreNoPixel)
+{
+    const SpanPixels pixels = PixelsOf("1 1e86 5 0.5\n2 3 1e300 0.5\n3 4 5 1e39\n4 -3000000000 5 0.5\n5 6 7 0.25\n");
+    ASSERT_EQ(pixels.Pixels().size(), 1u);
+    EXPECT_EQ(pixels.Pixels()[0].x, 6);
+    EXPECT_EQ(pixels.OtherLines(), 4);
+}
+
 }  // namespace

@@ -56,7 +56,34 @@ desktop="$tree/share/applications/tintrax.desktop"
 grep -qx "MimeType=$scene_type;" "$desktop" || fail "the desktop entry does not open $scene_type"
 # A file manager passes the file for %f; the menu passes nothing, and
 # --desktop then drops the --scene left without its file.
-grep -qx 'Exec=tintrax --desktop --scene %f' "$desktop" || fail "the desktop entry does not open a scene with --scene"
+grep -qx 'Exec=tintrax --desktop --scene -- %f' "$desktop" || fail "the desktop entry does not open a scene with --scene"
+# The command line a file manager builds from the entry: %f replaced by the
+# file as one argument, by its name alone or by its whole path. A scene file
+# named like an option is that file: one that holds no scene ends the
+# program with status 2 before any window, naming the file, where help or
+# the version would end it with status 0.
+opened="$scratch/opened"
+mkdir -p "$opened"
+exec_line=$(grep -m 1 '^Exec=' "$desktop")
+exec_line=${exec_line#Exec=}
+for name in --help --version -h --compare --scene=x.scene a=b.scene; do
+    printf 'not a scene\n' >"$opened/$name"
+    for given in "$name" "$opened/$name"; do
+        words=()
+        set -f
+        for word in $exec_line; do
+            [ "$word" = "%f" ] && word=$given
+            words+=("$word")
+        done
+        set +f
+        words[0]="$tree/bin/tintrax"
+        status=0
+        (cd "$opened" && env -u DISPLAY -u WAYLAND_DISPLAY "${words[@]}") >"$scratch/fm.out" 2>"$scratch/fm.err" \
+            || status=$?
+        [ "$status" = 2 ] && grep -qF -- "$name" "$scratch/fm.err" \
+            || fail "a file manager opening \"$given\" did not open it as the scene (status $status): $(head -c 300 "$scratch/fm.out" "$scratch/fm.err")"
+    done
+done
 # Its second action starts the window with the study tools' menu.
 grep -qx 'Exec=tintrax --desktop --study' "$desktop" || fail "the desktop entry has no action for the study tools"
 metainfo=("$tree"/share/metainfo/*.metainfo.xml)

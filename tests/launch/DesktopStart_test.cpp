@@ -38,6 +38,10 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"--desktop", "--scene"}, {}, true},
     // A file manager opening a scene file.
     {{"--desktop", "--scene", "/a/b.scene"}, {"--scene", "/a/b.scene"}, true},
+    // The entry passes the file after "--", so that a file named like an
+    // option is still the scene; the menu leaves "--scene --".
+    {{"--desktop", "--scene", "--"}, {}, true},
+    {{"--desktop", "--scene", "--", "--help"}, {"--scene", "--", "--help"}, true},
     {{"--desktop"}, {}, true},
     // From a terminal nothing is taken: "--scene" alone is still refused.
     {{"--scene"}, {"--scene"}, false},
@@ -139,6 +143,38 @@ TEST_F(DesktopStart, FromATerminalTheStageFilesGoIntoTheCurrentDirectoryAsBefore
     EXPECT_FALSE(fs::exists(Home() / "Documents"));
     EXPECT_FALSE(ToolTip().contains("Stage files"));
     ASSERT_EQ(CloseAndExit(), 0);
+}
+
+// Without a usable HOME (as root from a service, or under "env -i") the
+// documents folder would be made in "/": the files go into the current
+// directory, as from a terminal, and nothing is made anywhere else.
+TEST_F(DesktopStart, WithoutAUsableHomeTheWindowWorksInTheCurrentDirectory)
+{
+    const struct {
+        const char* name;
+        const char* home;  // nullptr: unset
+    } cases[] = {{"Unset", nullptr}, {"Empty", ""}, {"NotAWholePath", "home"}};
+    for (const auto& homeCase : cases) {
+        if (homeCase.home == nullptr)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", homeCase.home);
+        App().StartFromDesktop();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Start());
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(" so there is no documents folder for the stage files. The stage files go into the "
+                            "current directory."),
+            std::string::npos)
+            << homeCase.name << ": " << told;
+        EXPECT_EQ(fs::current_path(), m_started) << homeCase.name;
+        ASSERT_TRUE(Send(ID_PRIKAZI_TRIKOTNIK));
+        EXPECT_TRUE(fs::exists(m_started / "Tintrax.out")) << homeCase.name;
+        EXPECT_FALSE(fs::exists(fs::path("home") / "Documents")) << homeCase.name;
+        EXPECT_FALSE(ToolTip().contains("Stage files"));
+        ASSERT_EQ(CloseAndExit(), 0);
+        fs::current_path(m_started);
+    }
 }
 
 TEST_F(DesktopStart, WhenTheFolderCannotBeMadeTheWindowWorksInTheCurrentDirectory)
