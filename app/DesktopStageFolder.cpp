@@ -14,12 +14,23 @@ namespace {
 
 constexpr const char* kStageFolderName = "Tintrax";
 
+// The documents folder as the user's session names it. Qt reads only
+// user-dirs.dirs; a session (or a user in a terminal) may set the variable
+// itself, and a full path given there is taken first. A relative or empty
+// value means nothing, as the base directory rules say of such values.
+std::filesystem::path DocumentsFolder()
+{
+    const char* fromEnvironment = std::getenv("XDG_DOCUMENTS_DIR");
+    if (fromEnvironment != nullptr && std::filesystem::path(fromEnvironment).is_absolute())
+        return fromEnvironment;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
 }  // namespace
 
 std::filesystem::path DesktopStageFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return std::filesystem::path(documents.toStdString()) / kStageFolderName;
+    return DocumentsFolder() / kStageFolderName;
 }
 
 std::optional<std::string> UnusableHome()

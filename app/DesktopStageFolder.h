@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
-// "Tintrax" in the user's documents folder: XDG_DOCUMENTS_DIR of
-// ~/.config/user-dirs.dirs, or ~/Documents.
+// "Tintrax" in the user's documents folder: XDG_DOCUMENTS_DIR from the
+// environment when it names a folder by its full path, else as
+// ~/.config/user-dirs.dirs (under XDG_CONFIG_HOME) sets it, else
+// ~/Documents.
 std::filesystem::path DesktopStageFolder();
 
 // Why there is no documents folder to put the stage files in: HOME is not

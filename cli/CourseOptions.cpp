@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <iostream>
 #include <utility>
 
 using namespace core;
@@ -135,10 +134,8 @@ Result<ProgramOptions, int> PrepareModeOptions(std::span<const std::string_view>
         return Fail(RefuseCommandLine(options.Why()));
     if (const auto outOfPlace = OptionOutOfPlace(*options, options->mode))
         return Fail(RefuseCommandLine(*outOfPlace));
-    // A wrong scene file is told as "FILE:LINE: what is wrong", the way
-    // editors find the place.
     if (const Result<void> scene = ApplySceneFile(*options); scene.Failed()) {
-        std::cerr << scene.Why() << "\n";
+        TellSceneFileError(options->sceneFile, scene.Why());
         return Fail(int{kExitBadCommandLine});
     }
     if (const auto option = OptionAfterTheEnd(arguments, ProgramOptionNames()))

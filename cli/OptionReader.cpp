@@ -19,9 +19,8 @@ bool IsHelp(std::string_view argument)
     return argument == kHelpOption || argument == kShortHelpOption;
 }
 
-// The number of single-character edits (insert, delete, replace, or swap of
-// two neighbours) that turn `a` into `b`: "--comapre" is one from
-// "--compare".
+}  // namespace
+
 std::size_t EditDistance(std::string_view a, std::string_view b)
 {
     std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
@@ -39,6 +38,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b)
     }
     return d[a.size()][b.size()];
 }
+
+namespace {
 
 const OptionName* FindOption(std::span<const OptionName> table, std::string_view name)
 {
@@ -88,12 +89,19 @@ bool AsksForHelp(std::span<const std::string_view> arguments)
     return false;
 }
 
+std::optional<std::string_view> ClosestOption(std::string_view name, std::span<const std::string_view> known)
+{
+    const auto closest = std::min_element(known.begin(), known.end(),
+        [name](std::string_view a, std::string_view b) { return EditDistance(name, a) < EditDistance(name, b); });
+    if (closest == known.end())
+        return std::nullopt;
+    return *closest;
+}
+
 std::string UnknownOptionMessage(std::string_view name, std::span<const std::string_view> known)
 {
     std::string message = "unknown option " + QuotedForMessage(name);
-    const auto closest = std::min_element(known.begin(), known.end(),
-        [name](std::string_view a, std::string_view b) { return EditDistance(name, a) < EditDistance(name, b); });
-    if (closest != known.end())
+    if (const auto closest = ClosestOption(name, known))
         message += "; the closest is " + std::string(*closest);
     return message + ".";
 }

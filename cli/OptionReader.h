@@ -33,6 +33,15 @@ bool LooksLikeOption(std::string_view argument);
 // Whether --help or -h stands anywhere before "--".
 bool AsksForHelp(std::span<const std::string_view> arguments);
 
+// The number of single-character edits (insert, delete, replace, or swap of
+// two neighbours) that turn `a` into `b`: "--comapre" is one from
+// "--compare".
+std::size_t EditDistance(std::string_view a, std::string_view b);
+
+// The name among `known` fewest edits away from `name`, the first of
+// those as near; nothing when `known` is empty.
+std::optional<std::string_view> ClosestOption(std::string_view name, std::span<const std::string_view> known);
+
 // "unknown option "--comapre"; the closest is --compare." for a --long
 // option that is not among `known`.
 std::string UnknownOptionMessage(std::string_view name, std::span<const std::string_view> known);

@@ -255,6 +255,29 @@ Result<ProgramOptions> ParseProgramOptions(std::span<const std::string_view> arg
     return options;
 }
 
+namespace {
+
+// An unknown option on the window's command line, with the closest option
+// the window's command line takes (its own, or one that selects a mode);
+// or, when an option of the modes is closer still, with that one and the
+// modes it belongs to, so that "--ligth" is not answered with an option the
+// window would refuse.
+std::string UnknownWindowOptionMessage(std::string_view name, const std::vector<std::string_view>& known)
+{
+    std::vector<std::string_view> windowTakes{kSceneOption};
+    windowTakes.insert(windowTakes.end(), kWindowOnlyOptions.begin(), kWindowOnlyOptions.end());
+    for (const ModeRow& row : kModeTable)
+        windowTakes.push_back(row.selector);
+    const std::optional<std::string_view> ownClosest = ClosestOption(name, windowTakes);
+    const std::optional<std::string_view> closest = ClosestOption(name, known);
+    if (!ownClosest.has_value() || !closest.has_value() || EditDistance(name, *closest) >= EditDistance(name, *ownClosest))
+        return UnknownOptionMessage(name, windowTakes);
+    return "unknown option " + QuotedForMessage(name) + "; the closest is " + std::string(*closest) + ", an option of "
+        + AllOf(ModesTaking(*closest)) + ".";
+}
+
+}  // namespace
+
 std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view> arguments)
 {
     const std::vector<std::string_view> known = ProgramOptionNames();
@@ -267,7 +290,7 @@ std::optional<std::string> WindowOptionRefusal(std::span<const std::string_view>
             continue;
         if (std::find(known.begin(), known.end(), name) != known.end())
             return std::string(name) + " has no use in the window; it belongs with " + AllOf(ModesTaking(name)) + ".";
-        return UnknownOptionMessage(name, known);
+        return UnknownWindowOptionMessage(name, known);
     }
     return std::nullopt;
 }

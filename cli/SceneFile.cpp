@@ -7,10 +7,12 @@
 #include "core/text/MessageText.h"
 #include "core/text/PlainNumberText.h"
 #include "core/text/RealText.h"
+#include "core/text/Tell.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -171,14 +173,28 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& t
     return reason;
 }
 
+// How the error of a file that cannot be read begins.
+std::string UnreadableFileStart(const std::string& path)
+{
+    return PathForMessage(path) + ": cannot be read: ";
+}
+
 }  // namespace
 
 Result<InputRecord> ReadSceneFile(const std::string& path)
 {
     std::string text;
     if (const auto reason = ReadSmallFile(path, text))
-        return Fail(PathForMessage(path) + ": cannot be read: " + *reason + ".");
+        return Fail(UnreadableFileStart(path) + *reason + ".");
     return ParseSceneText(text, path);
+}
+
+void TellSceneFileError(const std::string& path, const std::string& error)
+{
+    if (error.starts_with(UnreadableFileStart(path)))
+        Tell(error);
+    else
+        std::cerr << error << "\n";
 }
 
 Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path)

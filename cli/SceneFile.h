@@ -30,6 +30,12 @@ namespace cli {
 // the path escaped as every value in a message is.
 core::Result<InputRecord> ReadSceneFile(const std::string& path);
 
+// Writes why ReadSceneFile failed for `path` (`error`) to standard error: a wrong line
+// as "FILE:LINE: what is wrong", the form editors find the place by; a
+// file that cannot be read as every other message, after the program's
+// name ("tintrax: FILE: cannot be read: why.").
+void TellSceneFileError(const std::string& path, const std::string& error);
+
 // Reads the scene in `text`, the content of the file `path`, as
 // ReadSceneFile does once it has the file's bytes.
 core::Result<InputRecord> ParseSceneText(std::string_view text, const std::string& path);

@@ -23,9 +23,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
 # The program is shipped without its symbol table, as Debian ships it.
 set(CPACK_STRIP_FILES ON)
-# Two packages of the same commit are the same bytes: every time in the
+# Two packages of the same sources are the same bytes: every time in the
 # package is SOURCE_DATE_EPOCH, which PackageTime.cmake takes from the
-# commit when it is not set.
+# commit, or from dist/changelog without one, when it is not set.
 set(CPACK_TINTRAX_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/PackageTime.cmake)
+# Nor does the packager's umask show: the staged files and the package's
+# own members get fixed modes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/PackageModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/PackageModes.cmake)
 include(CPack)

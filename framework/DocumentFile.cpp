@@ -6,6 +6,7 @@
 #include "framework/AppGlobals.h"
 #include "framework/Archive.h"
 #include "framework/DocTemplate.h"
+#include "framework/FileDialog.h"
 #include "framework/FrameworkTexts.h"
 #include "framework/WinApp.h"
 
@@ -104,7 +105,7 @@ bool CDocument::DoSave(const QString& pathName, bool replace)
                 newName += extension;
         }
         CWinApp* app = AfxGetApp();
-        if (app == nullptr || !app->DoPromptFileName(newName, QString::fromUtf8(kSaveAsTitle), false, m_pDocTemplate))
+        if (app == nullptr || !app->DoPromptFileName(newName, FileDialogText(kSaveAsTitle), false, m_pDocTemplate))
             return false;
     }
     if (!OnSaveDocument(newName))

@@ -4,6 +4,7 @@
 #include "framework/FullPath.h"
 #include "framework/Wnd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,6 +51,11 @@ QString StartDirectory(const QString& fileName)
 }
 
 }  // namespace
+
+QString FileDialogText(const char* text)
+{
+    return QCoreApplication::translate("QFileDialog", text);
+}
 
 CFileDialog::CFileDialog(bool openFileDialog, const QString& defaultExt, const QString& fileName,
     std::vector<FileFilter> filters, CWnd* pParentWnd)

@@ -10,6 +10,11 @@
 
 class CWnd;
 
+// A text the framework adds to Qt's file dialog (its titles and the filter
+// of every file), in Qt's translation for the user's language: the same
+// texts as Qt's own dialog uses, so the whole dialog speaks one language.
+QString FileDialogText(const char* text);
+
 // One entry of the dialog's list of file types: the text shown and the
 // patterns it lets through. The patterns are read as the resources mean
 // them: "*.*" is every file, with or without a dot in its name.

@@ -5,12 +5,13 @@
 // The title of a document that has none of its own yet.
 inline constexpr const char* kUntitled = "Untitled";
 
-// The titles of the file dialogs.
+// The titles of the file dialogs, and their filter that lets every file
+// through, dot or no dot. Qt's file dialog uses the same texts, so they are
+// shown through its translations (FileDialogText) in the user's language,
+// as the rest of the dialog is.
 inline constexpr const char* kOpenTitle = "Open";
 inline constexpr const char* kSaveAsTitle = "Save As";
-
-// The file dialogs' filter that lets every file through, dot or no dot.
-inline constexpr const char* kAllFilesFilter = "All Files (*.*)";
+inline constexpr const char* kAllFilesFilter = "All Files (*)";
 
 // The file-error message box; %1 is the file's full path, quoted and
 // escaped (QuotedForMessage), and the system's reason follows on a line of

@@ -12,7 +12,7 @@
 void CWinApp::OnFileOpen()
 {
     QString fileName;
-    if (!DoPromptFileName(fileName, QString::fromUtf8(kOpenTitle), true, GetFirstDocTemplate()))
+    if (!DoPromptFileName(fileName, FileDialogText(kOpenTitle), true, GetFirstDocTemplate()))
         return;
     OpenDocumentFile(fileName);
 }
@@ -41,7 +41,7 @@ bool CWinApp::DoPromptFileName(QString& fileName, const QString& title, bool ope
         if (!filterName.isEmpty() && !extension.isEmpty())
             filters.push_back({filterName, {QLatin1Char('*') + extension}});
     }
-    filters.push_back({QString::fromUtf8(kAllFilesFilter), {QStringLiteral("*.*")}});
+    filters.push_back({FileDialogText(kAllFilesFilter), {QStringLiteral("*")}});
 
     // Only a saved name gets the extension added.
     CFileDialog dialog(openFileDialog, openFileDialog ? QString() : extension, fileName, std::move(filters));

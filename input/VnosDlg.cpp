@@ -35,6 +35,8 @@ constexpr std::array kFieldNames{
     FieldName{IDC_BLUE, "Barva % Modre"},
 };
 
+constexpr const char* kDialogName = "Vnos podatkov";
+
 }  // namespace
 
 CVnosDlg::CVnosDlg(CWnd* pParent)
@@ -45,6 +47,10 @@ CVnosDlg::CVnosDlg(CWnd* pParent)
 bool CVnosDlg::OnInitDialog()
 {
     // Nothing shown changes: only assistive technology reads these names.
+    // The title stays blank; the dialog is named after the command that
+    // opens it.
+    if (QWidget* dialog = GetSafeHwnd())
+        dialog->setAccessibleName(QString::fromUtf8(kDialogName));
     for (const FieldName& field : kFieldNames)
         if (QWidget* control = GetDlgItem(field.id))
             control->setAccessibleName(QString::fromUtf8(field.name));

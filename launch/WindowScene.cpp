@@ -6,7 +6,6 @@
 #include "cli/SceneFile.h"
 #include "core/text/Tell.h"
 
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -51,7 +50,7 @@ Result<void, int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
         }
         const Result<InputRecord> scene = ReadSceneFile(path);
         if (scene.Failed()) {
-            std::cerr << scene.Why() << "\n";
+            TellSceneFileError(path, scene.Why());
             return Fail(int{kExitBadCommandLine});
         }
         app.StartWithScene(*scene);

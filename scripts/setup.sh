@@ -17,11 +17,11 @@ tintrax_run_packages=(
 # sanitizer reports, the virtual X session, the checkers of the installed
 # files (with shared-mime-info for the MIME type and bash-completion for
 # the completion), dpkg-shlibdeps (dpkg-dev) and file, which CPack runs for
-# the Debian package, lintian, which checks it, Qt's own translations,
-# the accessibility bus's introspection data for Python, through which the
-# window session reads the study panel, strace, which counts the threads a
-# run starts, and a real browser (chromium) that opens the class page as a
-# teacher would.
+# the Debian package, lintian, which checks it, Qt's own translations, a
+# session bus with the accessibility bus and Python's AT-SPI binding,
+# through which the window sessions read the study panel and what a screen
+# reader finds, strace, which counts the threads a run starts, and a real
+# browser (chromium) that opens the class page as a teacher would.
 tintrax_test_packages=(
     locales
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -62,12 +62,25 @@ tintrax_install() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# How many compilers and tests run at once: JOBS=N in the environment, or
+# one per processor. A machine shared with others, or short of memory,
+# sets it lower.
+tintrax_jobs() {
+    local jobs=${JOBS:-$(nproc)}
+    if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+        echo "JOBS must be a positive whole number, not \"$jobs\"" >&2
+        exit 2
+    fi
+    echo "$jobs"
+}
+
 # Configures and builds one build tree: tintrax_build DIR [cmake options...]
 tintrax_build() {
-    local dir=$1
+    local dir=$1 jobs
     shift
+    jobs=$(tintrax_jobs)
     cmake -S "$TINTRAX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$jobs"
 }
 
 TINTRAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

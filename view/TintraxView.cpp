@@ -11,11 +11,15 @@
 #include "input/InputCommand.h"
 #include "res/resource.h"
 #include "view/MagnifiedClient.h"
+#include "view/PictureDescription.h"
 #include "view/StepPanel.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -140,6 +144,7 @@ void CTintraxView::OnPrikaziTrikotnik()
         m_inspector.NoteLighting(g_vertex, g_intensity, g_light);
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
+        DescribePicture("Prikazi trikotnik");
     }
     Report(report);
 }
@@ -161,6 +166,7 @@ void CTintraxView::OnSencenje()
         }
         if (m_magnifier != nullptr)
             m_magnifier->PictureChanged();
+        DescribePicture("Sencenje");
     }
     MakePens(false);
     Report(report);
@@ -193,7 +199,21 @@ void CTintraxView::OnInitialUpdate()
 {
     if (m_magnifier == nullptr && GetSafeHwnd() != nullptr)
         m_magnifier = std::make_unique<MagnifiedClient>(*this, m_inspector);
+    if (QWidget* picture = GetSafeHwnd(); picture != nullptr && picture->accessibleName().isEmpty()) {
+        picture->setAccessibleName(QString::fromUtf8(kPictureName));
+        picture->setAccessibleDescription(QString::fromStdString(EmptyPictureDescription()));
+    }
     CView::OnInitialUpdate();
+}
+
+void CTintraxView::DescribePicture(const char* command)
+{
+    // The stage files were written into the current directory, which a
+    // desktop start has made the documents' Tintrax folder.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (QWidget* picture = GetSafeHwnd(); picture != nullptr && g_input != nullptr)
+        picture->setAccessibleDescription(QString::fromStdString(PictureDescription(command, *g_input, folder)));
 }
 
 PixelFacts::PenColours CTintraxView::PenColours() const

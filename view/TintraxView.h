@@ -61,7 +61,8 @@ public:
     void SetFullPathsInMessages(bool fullPaths) { m_fullPathsInMessages = fullPaths; }
 
     void OnDraw(CDC* pDC) override;
-    // Sets up the zoom and the pixel inspector on the client area, once.
+    // Sets up the zoom and the pixel inspector on the client area, and
+    // names the picture for screen readers, once.
     void OnInitialUpdate() override;
 
     // What the tooltip says about each client pixel, and the zoom; the
@@ -118,6 +119,8 @@ private:
     static const AFX_MSGMAP_ENTRY messageEntries[];
 
     void Report(const CommandReport& report);
+    // Tells screen readers what the picture now shows after `command`.
+    void DescribePicture(const char* command);
 
     // PlotPoint for the span pixels g_spans[range], in order.
     void PlotSpans(EntryRange range);

@@ -11,7 +11,7 @@ tintrax_install test
 
 build="$TINTRAX_ROOT/build/fuzz"
 cmake -S "$TINTRAX_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(tintrax_jobs)"
 
 # Each target with its seed corpus (a folder of fuzz/), the longest input
 # worth trying and the seconds one input may take. The comparison target's

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: starts Xvfb on a display number
 # of its own, runs each user's session with the Release build's tintrax
-# (tests/e2e/RealWindowSession.sh, tests/e2e/ZoomAndToolTipSession.sh and
-# tests/e2e/StudySession.sh, all on the steps of
-# tests/e2e/WindowSessionSteps.sh),
+# (tests/e2e/RealWindowSession.sh, tests/e2e/ZoomAndToolTipSession.sh,
+# tests/e2e/StudySession.sh and tests/e2e/AccessibilitySession.sh, all on
+# the steps of tests/e2e/WindowSessionSteps.sh),
 # each on a fresh server, and always stops the program and Xvfb.
 # TINTRAX_XVFB_RUNS=N runs the session N times in a row, each on a fresh
 # server, to show it passes reliably.
@@ -16,7 +16,7 @@ build=${TINTRAX_RELEASE_BUILD:-$TINTRAX_ROOT/build/release}
 tintrax_build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 program="$build/cmd/tintrax"
 sessions=("$TINTRAX_ROOT/tests/e2e/RealWindowSession.sh" "$TINTRAX_ROOT/tests/e2e/ZoomAndToolTipSession.sh"
-    "$TINTRAX_ROOT/tests/e2e/StudySession.sh")
+    "$TINTRAX_ROOT/tests/e2e/StudySession.sh" "$TINTRAX_ROOT/tests/e2e/AccessibilitySession.sh")
 # TINTRAX_XVFB_SESSION=NAME runs only the session of that file name.
 if [ -n "${TINTRAX_XVFB_SESSION:-}" ]; then
     sessions=("$TINTRAX_ROOT/tests/e2e/$TINTRAX_XVFB_SESSION")

@@ -4,6 +4,7 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
+#include "framework/QtTranslations.h"
 #include "tests/support/BuiltInInput.h"
 #include "tests/support/FileText.h"
 #include "tests/support/QtTestSupport.h"
@@ -12,16 +13,23 @@
 #include "res/resource.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -60,7 +68,7 @@ TEST_F(FileCommands, SaveAsksOnceProposingUntitledWritesAnEmptyFileAndLaterSaves
 
     EXPECT_EQ(seen.title, "Save As");
     EXPECT_EQ(seen.proposedName, "Untitled");
-    EXPECT_EQ(seen.filters, QStringList{"All Files (*.*)"});
+    EXPECT_EQ(seen.filters, QStringList{"All Files (*)"});
     ASSERT_TRUE(fs::exists(path.toStdString()));
     EXPECT_EQ(fs::file_size(path.toStdString()), 0u);
     EXPECT_EQ(Caption(), "picture - Tintrax");
@@ -138,7 +146,7 @@ TEST_F(FileCommands, OpenListsAndAcceptsAFileWithoutADotReadsNothingAndClearsThe
     PressKeys(kOpen);
 
     EXPECT_EQ(seen.title, "Open");
-    EXPECT_EQ(seen.filters, QStringList{"All Files (*.*)"});
+    EXPECT_EQ(seen.filters, QStringList{"All Files (*)"});
     listed.sort();
     EXPECT_EQ(listed, (QStringList{"README", "notes.txt"}));
     EXPECT_EQ(Caption(), "README - Tintrax");
@@ -222,6 +230,95 @@ TEST_F(FileCommands, ClosingTheWindowEndsWithoutAQuestion)
     EXPECT_TRUE(m_driver.Messages().empty());
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(App().m_pMainWnd, nullptr);
+}
+
+// What a file dialog showed: its title, its filters, the names it listed
+// in a folder and the text of its accept button.
+struct FileDialogView {
+    QString title;
+    QStringList filters;
+    QStringList listed;
+    QString acceptText;
+};
+
+// Runs `command`, looks at the file dialog it opens with `folder` shown
+// once it lists `expectedRows` names, and cancels it.
+FileDialogView ViewOfTheFileDialog(
+    ModalDriver& driver, CFrameWnd& frame, unsigned command, const fs::path& folder, int expectedRows)
+{
+    FileDialogView view;
+    driver.WhenDialogOpens([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        view.title = files->windowTitle();
+        view.filters = files->nameFilters();
+        const QString path = QString::fromStdString(folder.string());
+        files->setDirectory(path);
+        auto* model = files->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex shown = model->index(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(shown) == expectedRows; }));
+        for (int row = 0; row < model->rowCount(shown); ++row)
+            view.listed.push_back(model->index(row, 0, shown).data().toString());
+        view.listed.sort();
+        if (auto* buttons = files->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    view.acceptText = button->text();
+        files->reject();
+    });
+    frame.OnCommand(command);
+    return view;
+}
+
+struct DialogCase {
+    const char* name;
+    unsigned command;
+    const char* englishTitle;
+    const char* germanTitle;
+    const char* germanAccept;  // Qt's own button, for comparison
+};
+
+// A folder of files with and without a dot in their names.
+fs::path FolderOfPlainAndDottedFiles(const fs::path& parent)
+{
+    const fs::path folder = parent / "files";
+    fs::create_directory(folder);
+    for (const char* name : {"README", "notes.txt", "Makefile"})
+        WriteText((folder / name).string(), "");
+    return folder;
+}
+
+const DialogCase kDialogs[] = {
+    {"open", ID_FILE_OPEN, "Open", "\u00d6ffnen", "\u00d6ffnen"},
+    {"save as", ID_FILE_SAVE_AS, "Save As", "Speichern unter", "S&peichern"},
+};
+
+TEST_F(FileCommands, BothFileDialogsSayStarAndListEveryFileWithOrWithoutADot)
+{
+    const fs::path folder = FolderOfPlainAndDottedFiles(TestDirectory());
+    for (const DialogCase& dialog : kDialogs) {
+        const FileDialogView view = ViewOfTheFileDialog(m_driver, Frame(), dialog.command, folder, 3);
+        EXPECT_EQ(view.title, dialog.englishTitle) << dialog.name;
+        EXPECT_EQ(view.filters, QStringList{"All Files (*)"}) << dialog.name;
+        EXPECT_EQ(view.listed, (QStringList{"Makefile", "README", "notes.txt"})) << dialog.name;
+    }
+}
+
+TEST_F(FileCommands, UnderAGermanLocaleTheTitlesAndTheFilterAreGermanAsTheRestOfTheDialog)
+{
+    const QDir translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!translations.exists("qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    const std::unique_ptr<QTranslator> german(InstallQtTranslations(*QCoreApplication::instance(), QLocale("de_DE")));
+    ASSERT_NE(german, nullptr);
+    const fs::path folder = FolderOfPlainAndDottedFiles(TestDirectory());
+    for (const DialogCase& dialog : kDialogs) {
+        const FileDialogView view = ViewOfTheFileDialog(m_driver, Frame(), dialog.command, folder, 3);
+        EXPECT_EQ(view.title, QString::fromUtf8(dialog.germanTitle)) << dialog.name;
+        EXPECT_EQ(view.filters, QStringList{"Alle Dateien (*)"}) << dialog.name;
+        EXPECT_EQ(view.acceptText, QString::fromUtf8(dialog.germanAccept)) << dialog.name;
+    }
 }
 
 }  // namespace

@@ -37,7 +37,15 @@ TEST(CommandLineRules, AnUnknownLongOptionIsRefusedWithTheClosestKnownOne)
         {{"--render", "--shade"}, "tintrax: unknown option \"--shade\"; the closest is --size.\n"},
         {{"--compare", ".", "--tolerence", "1"}, "tintrax: unknown option \"--tolerence\"; the closest is --tolerance.\n"},
         {{"--write-scene", "s.scene", "--colur=1,2,3"}, "tintrax: unknown option \"--colur\"; the closest is --colour.\n"},
-        {{"x.txt", "--png", "p.png"}, "tintrax: --png has no use in the window"},
+        {{"x.txt", "--png", "p.png"}, "tintrax: --png has no use in the window; it belongs with --render and --draw.\n"},
+        // The window suggests what its own command line takes, or says
+        // which modes the nearer option belongs to.
+        {{"--sene", "s.scene"}, "tintrax: unknown option \"--sene\"; the closest is --scene.\n"},
+        {{"--destkop"}, "tintrax: unknown option \"--destkop\"; the closest is --desktop.\n"},
+        {{"--ligth", "1,2,3"},
+            "tintrax: unknown option \"--ligth\"; the closest is --light, an option of --render, --compare, "
+            "--write-scene and --draw.\n"},
+        {{"--tolerence", "1"}, "tintrax: unknown option \"--tolerence\"; the closest is --tolerance, an option of --compare.\n"},
     };
     for (const Refused& c : cases) {
         const ProgramRun run = RunHere(c.arguments);
@@ -46,6 +54,27 @@ TEST(CommandLineRules, AnUnknownLongOptionIsRefusedWithTheClosestKnownOne)
         EXPECT_TRUE(run.err.contains("tintrax --render --help")) << run.err.toStdString();
         EXPECT_TRUE(SnapshotOf(TestDirectory()).empty());
     }
+}
+
+// A scene file that cannot be read is told as every other message, after
+// the program's name, by the window as by the modes; a wrong line keeps the
+// "FILE:LINE:" form editors find the place by.
+TEST(CommandLineRules, ASceneFileThatCannotBeReadIsToldAfterTheProgramsName)
+{
+    const Refused cases[] = {
+        {{"--scene", "none.scene"}, "tintrax: none.scene: cannot be read: No such file or directory.\n"},
+        {{"--desktop", "--scene", "none.scene"}, "tintrax: none.scene: cannot be read: No such file or directory.\n"},
+        {{"--draw", ".", "--scene", "none.scene"}, "tintrax: none.scene: cannot be read: No such file or directory.\n"},
+    };
+    for (const Refused& c : cases) {
+        const ProgramRun run = RunHere(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.says) << c.arguments.join(' ').toStdString();
+    }
+    std::ofstream(TestDirectory() / "wrong.scene") << "vertex9 1 2 3\n";
+    const ProgramRun run = RunHere({"--scene", "wrong.scene"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith("wrong.scene:1: unknown key")) << run.err.toStdString();
 }
 
 // Without a display Qt would abort (status 134, a core dump); a switch the

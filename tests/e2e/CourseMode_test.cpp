@@ -95,10 +95,10 @@ TEST(SceneFiles, OneThatCannotBeReadIsToldWithoutALine)
     fs::create_directory(TestDirectory() / "folder.scene");
     const ProgramRun missing = RunHere({"--render", "--scene", "none.scene"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "none.scene: cannot be read: No such file or directory.\n");
+    EXPECT_EQ(missing.err, "tintrax: none.scene: cannot be read: No such file or directory.\n");
     const ProgramRun folder = RunHere({"--render", "--scene", "folder.scene"});
     EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.err, "folder.scene: cannot be read: not a plain file.\n");
+    EXPECT_EQ(folder.err, "tintrax: folder.scene: cannot be read: not a plain file.\n");
 }
 
 TEST(SceneFiles, AreWrittenWholeFromTheSceneOptionsAndReadBack)

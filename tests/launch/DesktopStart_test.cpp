@@ -74,17 +74,21 @@ protected:
     DesktopStart()
         : m_home(qgetenv("HOME"))
         , m_config(qgetenv("XDG_CONFIG_HOME"))
+        , m_documents(qgetenv("XDG_DOCUMENTS_DIR"))
         , m_started(fs::current_path())
     {
         fs::create_directories(Home());
         fs::create_directories(Config());
         qputenv("HOME", QByteArray::fromStdString(Home().string()));
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Config().string()));
+        qunsetenv("XDG_DOCUMENTS_DIR");
     }
     ~DesktopStart() override
     {
         qputenv("HOME", m_home);
         qputenv("XDG_CONFIG_HOME", m_config);
+        if (!m_documents.isNull())
+            qputenv("XDG_DOCUMENTS_DIR", m_documents);
         fs::current_path(m_started);
     }
 
@@ -102,24 +106,33 @@ protected:
 
     QByteArray m_home;
     QByteArray m_config;
+    QByteArray m_documents;
     fs::path m_started;
 };
 
 struct FolderCase {
-    const char* userDirs;  // ~/.config/user-dirs.dirs, or none
-    const char* folder;    // under the home folder
+    const char* userDirs;     // ~/.config/user-dirs.dirs, or none
+    const char* environment;  // XDG_DOCUMENTS_DIR under the home folder, or none
+    const char* folder;       // under the home folder
 };
 
 TEST_F(DesktopStart, TheStageFilesGoIntoTintraxInTheDocumentsFolderAndTheToolTipSaysWhere)
 {
     const FolderCase cases[] = {
-        {nullptr, "Documents/Tintrax"},
-        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n", "Dokumenti/Tintrax"},
+        {nullptr, nullptr, "Documents/Tintrax"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n", nullptr, "Dokumenti/Tintrax"},
+        {nullptr, "Papiere", "Papiere/Tintrax"},
+        // The session's own setting is taken before the file's.
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n", "Papiere", "Papiere/Tintrax"},
     };
     for (const FolderCase& folderCase : cases) {
         fs::remove(Config() / "user-dirs.dirs");
         if (folderCase.userDirs != nullptr)
             std::ofstream(Config() / "user-dirs.dirs") << folderCase.userDirs;
+        if (folderCase.environment != nullptr)
+            qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString((Home() / folderCase.environment).string()));
+        else
+            qunsetenv("XDG_DOCUMENTS_DIR");
         App().StartFromDesktop();
         ASSERT_TRUE(Start());
         const fs::path expected = Home() / folderCase.folder;
@@ -132,6 +145,15 @@ TEST_F(DesktopStart, TheStageFilesGoIntoTintraxInTheDocumentsFolderAndTheToolTip
         ASSERT_EQ(CloseAndExit(), 0);
         fs::current_path(m_started);
     }
+}
+
+TEST_F(DesktopStart, AnXdgDocumentsDirThatIsNotAFullPathIsPassedOver)
+{
+    qputenv("XDG_DOCUMENTS_DIR", "Papiere");
+    App().StartFromDesktop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(fs::current_path(), Home() / "Documents/Tintrax");
+    ASSERT_EQ(CloseAndExit(), 0);
 }
 
 TEST_F(DesktopStart, FromATerminalTheStageFilesGoIntoTheCurrentDirectoryAsBefore)

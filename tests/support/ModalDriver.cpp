@@ -10,9 +10,13 @@
 namespace {
 
 // The timers look often, so that a thousand dialogs in a row stay quick;
-// a window open for the whole timeout means the program hangs.
+// a window open for the whole timeout means the program hangs. The clock
+// runs while any modal window is open, and a dialog that is refused again
+// and again stays open through all its message boxes: under the sanitizers
+// on a loaded machine that has taken more than ten seconds, so the limit
+// is a minute, long enough for no real answer and short enough for a hang.
 constexpr int kPollMilliseconds = 1;
-constexpr qint64 kTimeoutMilliseconds = 10'000;
+constexpr qint64 kTimeoutMilliseconds = 60'000;
 
 }  // namespace
 
