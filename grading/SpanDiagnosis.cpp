@@ -109,17 +109,18 @@ struct Pairing {
     std::vector<std::size_t> outside;
 };
 
+// Row by row from the top, and left to right within a row.
+bool BeforeInPlace(const SpanPixel& a, const SpanPixel& b)
+{
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
 // The pixels of both files paired by (x, y), numbering set aside; pixels
 // given twice are compared each time. A pixel the reference has not is
 // kept aside, up to `mostOutside` of them (a row can have one too many);
 // more, or an intensity that differs, end the pairing: the pixels
 // themselves differ. The reference's pixels are sorted once for the class,
 // and each found pixel looked up in them.
-bool BeforeInPlace(const SpanPixel& a, const SpanPixel& b)
-{
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-}
-
 Pairing PairByPixel(
     const std::vector<SpanPixel>& sorted, const std::vector<SpanPixel>& found, double tolerance, std::size_t mostOutside)
 {
