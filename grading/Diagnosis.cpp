@@ -13,6 +13,7 @@ constexpr std::array<std::string_view, kDiagnosisCount> kDiagnosisWords{
     "row-last-pixel-missing",
     "row-first-pixel-missing",
     "row-extra-pixel",
+    "row-extra-first-pixel",
     "row-missing",
     "row-doubled",
     "rows-reordered",

@@ -18,6 +18,7 @@ enum class Diagnosis {
     RowLastPixelMissing,  // "row-last-pixel-missing": each row lacks its last pixel
     RowFirstPixelMissing, // "row-first-pixel-missing": each row lacks its first pixel
     RowExtraPixel,        // "row-extra-pixel": one pixel too many at each row's end
+    RowExtraFirstPixel,   // "row-extra-first-pixel": one pixel too many at each row's start
     RowMissing,           // "row-missing": whole rows of pixels missing
     RowDoubled,           // "row-doubled": whole rows of pixels written twice
     RowsReordered,        // "rows-reordered": the rows in another order
@@ -37,7 +38,7 @@ enum class Diagnosis {
     SameAsOthers,         // "same-as-others": the same wrong file as in other folders
 };
 
-inline constexpr int kDiagnosisCount = 21;
+inline constexpr int kDiagnosisCount = 22;
 
 struct DiagnosisNote {
     Diagnosis kind;

@@ -4,7 +4,7 @@
 // pixels of both files are paired by (x, y); when they agree once the
 // numbering is set aside, that is said, and the rows are read for the
 // pattern: each row's last or first pixel missing, one pixel too many at
-// each row's end, rows missing, doubled or in another order.
+// each row's end or start, rows missing, doubled or in another order.
 #pragma once
 
 #include "core/files/RetryingCalls.h"

@@ -71,10 +71,13 @@ void ValuePattern::Add(std::string_view expected, std::string_view found)
         anyDiffers = true;
         ++differing;
         lastDiffering = i;
+        // Only a real's last digit is rounded or truncated: a whole number
+        // one apart (an x, a StRobu) is a wrong number, not a rounding.
+        const bool real = want[i].decimals > 0 && got[i].decimals == want[i].decimals;
         const double unit = std::pow(10.0, -want[i].decimals);
         const double apart = std::fabs(got[i].value) - std::fabs(want[i].value);
-        const bool oneUnit = got[i].decimals == want[i].decimals
-            && std::fabs(std::fabs(apart) - unit) < unit * 1e-3 && (want[i].value >= 0) == (got[i].value >= 0);
+        const bool oneUnit = real && std::fabs(std::fabs(apart) - unit) < unit * 1e-3
+            && (want[i].value >= 0) == (got[i].value >= 0);
         above = above && oneUnit && apart > 0;
         below = below && oneUnit && apart < 0;
     }
@@ -86,14 +89,20 @@ void ValuePattern::Add(std::string_view expected, std::string_view found)
     m_ruledOut = !(above || below);
     if (differing != 1)
         return;
-    if (m_stRobu == lastDiffering && got[lastDiffering].value == want[lastDiffering].value - 1) {
+    const LineNumber& wanted = want[lastDiffering];
+    const LineNumber& given = got[lastDiffering];
+    if (m_stRobu == lastDiffering && given.value == wanted.value - 1) {
         ++m_stRobuLess;
+        m_stRobuZero = m_stRobuZero || given.value == 0;
         m_ruledOut = false;
     }
-    if (m_intensity == lastDiffering) {
+    // An intensity printed as a whole number has lost its value; it is
+    // neither scaled nor shifted. One whose reference is 0 has no factor.
+    if (m_intensity == lastDiffering && given.decimals > 0) {
         m_ruledOut = false;
-        const double ratio = want[lastDiffering].value != 0 ? got[lastDiffering].value / want[lastDiffering].value : NAN;
-        const double shift = got[lastDiffering].value - want[lastDiffering].value;
+        m_unscalable = m_unscalable || wanted.value == 0;
+        const double ratio = wanted.value != 0 ? given.value / wanted.value : 0.0;
+        const double shift = given.value - wanted.value;
         if (m_intensityOnly++ == 0) {
             m_lowestRatio = m_highestRatio = ratio;
             m_lowestShift = m_highestShift = shift;
@@ -110,7 +119,7 @@ std::optional<DiagnosisNote> ValuePattern::Diagnose(std::int64_t differing) cons
 {
     if (m_ruledOut || differing <= 0 || m_pairs != differing)
         return std::nullopt;
-    if (m_stRobuLess == differing)
+    if (m_stRobuLess == differing && m_stRobuZero)
         return DiagnosisNote{Diagnosis::StRobuFromZero,
             "StRobu is numbered from 0: one less than the reference's " + Lines(differing)};
     if (m_unitAbove == differing)
@@ -125,10 +134,12 @@ std::optional<DiagnosisNote> ValuePattern::Diagnose(std::int64_t differing) cons
         return DiagnosisNote{Diagnosis::LastDigit,
             "every differing value is one unit of the last printed digit apart from the reference's, either way ("
                 + Lines(differing) + ")"};
-    if (m_intensityOnly != differing)
+    // One line alone has a factor and an amount of its own: the same one
+    // for every line is a pattern only where there are two lines or more.
+    if (m_intensityOnly != differing || differing < 2)
         return std::nullopt;
     const double middleRatio = (m_lowestRatio + m_highestRatio) / 2;
-    if (std::isfinite(middleRatio) && std::fabs(middleRatio - 1) > kRatioSlack
+    if (!m_unscalable && std::fabs(middleRatio) > kRatioSlack && std::fabs(middleRatio - 1) > kRatioSlack
         && m_highestRatio - m_lowestRatio <= kRatioSlack * std::fabs(middleRatio))
         return DiagnosisNote{Diagnosis::IntensityScaled,
             "every differing intensity is the reference's times the same factor, about " + Short(middleRatio) + " ("

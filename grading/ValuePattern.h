@@ -36,6 +36,8 @@ private:
     std::int64_t m_unitBelow = 0;
     std::int64_t m_unitEither = 0;
     std::int64_t m_stRobuLess = 0;  // lines where StRobu alone differs, one less
+    bool m_stRobuZero = false;      // among them, a StRobu of 0: numbered from 0
+    bool m_unscalable = false;      // an intensity differs where the reference's is 0
     std::int64_t m_intensityOnly = 0;
     double m_lowestRatio = 0, m_highestRatio = 0;
     double m_lowestShift = 0, m_highestShift = 0;

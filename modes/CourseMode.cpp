@@ -18,6 +18,7 @@
 #include "modes/OutputClash.h"
 #include "pictures/PictureTarget.h"
 #include "reports/ClassTextReport.h"
+#include "reports/FeedbackPages.h"
 #include "reports/Gradebook.h"
 
 #include <algorithm>
@@ -75,6 +76,22 @@ std::ostream& ReportStream(const std::vector<const std::string*>& outputs)
     return taken ? std::cerr : std::cout;
 }
 
+// What --compare reads and writes, for the check that no output replaces
+// an input or another output; --feedback-dir's folder apart.
+RunFiles CompareRunFiles(const ProgramOptions& options)
+{
+    RunFiles files;
+    files.mode = std::string(kCompareOption);
+    files.outputs = {{"--csv", options.csv}, {"--json", options.json}, {"--diff-png", options.diffPng},
+        {"--diff-outline-png", options.diffOutlinePng}, {"--report", options.report}};
+    files.inputs = {{"the scene file", options.sceneFile}, {"the roster", options.roster}};
+    for (const std::string& folder : options.compareDirs)
+        for (const char* name : kStageFileNames)
+            files.inputs.push_back({"a student's file", PathIn(folder, name)});
+    files.folders = options.compareDirs;
+    return files;
+}
+
 Result<void> CompareOutputsRefusal(const ProgramOptions& options)
 {
     const std::vector<const std::string*> outputs = CompareOutputs(options);
@@ -86,19 +103,28 @@ Result<void> CompareOutputsRefusal(const ProgramOptions& options)
         return Fail("--diff-png and --diff-outline-png take one folder; --report shows several.");
     if (IsStandardOutputName(options.feedbackDir))
         return Fail("--feedback-dir needs a folder; standard output takes one file.");
-    RunFiles files;
-    files.mode = std::string(kCompareOption);
+    RunFiles files = CompareRunFiles(options);
     // The students' pages go into the feedback folder itself, so the folder
-    // is checked as the place of a page, DIR/NAME.html.
-    files.outputs = {{"--csv", options.csv}, {"--json", options.json}, {"--diff-png", options.diffPng},
-        {"--diff-outline-png", options.diffOutlinePng}, {"--report", options.report},
-        {"--feedback-dir", options.feedbackDir.empty() ? std::string() : options.feedbackDir + "/NAME.html"}};
-    files.inputs = {{"the scene file", options.sceneFile}, {"the roster", options.roster}};
-    for (const std::string& folder : options.compareDirs)
-        for (const char* name : kStageFileNames)
-            files.inputs.push_back({"a student's file", PathIn(folder, name)});
-    files.folders = options.compareDirs;
+    // is checked as the place of a page, DIR/NAME.html; the pages' own names
+    // are known once the class is graded (FeedbackFilesRefusal).
+    files.outputs.push_back(
+        {"--feedback-dir", options.feedbackDir.empty() ? std::string() : options.feedbackDir + "/NAME.html"});
     return OutputClash(files);
+}
+
+// The students' pages and texts, named after the folders graded: none may
+// be an input or another output, by name or by identity (a roster kept in
+// the feedback folder as "alice.txt", or "--csv pages/alice.txt"). Checked
+// after the grading, which writes nothing, and before any output.
+Result<void> FeedbackFilesRefusal(const ProgramOptions& options, const ClassGrade& grade)
+{
+    if (options.feedbackDir.empty())
+        return Done();
+    std::vector<std::string> students;
+    for (const FolderGrade& folder : grade.folders)
+        students.push_back(folder.student);
+    return FolderOutputsClash(CompareRunFiles(options), "--feedback-dir",
+        FeedbackFilePaths(options.feedbackDir, students));
 }
 
 GradingSetting GradingSettingOf(const ProgramOptions& options)
@@ -152,6 +178,8 @@ int Compare(const ProgramOptions& options)
     }
     if (roster.has_value())
         ApplyRoster(grade, std::move(*roster));
+    if (const Result<void> apart = FeedbackFilesRefusal(options, grade); apart.Failed())
+        return RefuseCommandLine(apart.Why());
     // The gradebooks first: they are small, and a run that cannot make its
     // pictures still leaves the grades.
     const bool csvWritten

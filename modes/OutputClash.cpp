@@ -4,8 +4,10 @@
 #include "pictures/PictureTarget.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -107,7 +109,56 @@ std::optional<std::string> HoldingFolder(const std::string& output, const std::v
     return std::nullopt;
 }
 
+// What a file of a folder of outputs may not be, each told as the end of
+// the sentence that refuses it.
+class TakenFiles {
+public:
+    void Take(const std::string& path, std::string why)
+    {
+        const KnownFile file(path);
+        m_byName.emplace(file.whole, why);
+        if (file.identity.has_value())
+            m_byIdentity.emplace(std::pair{file.identity->device, file.identity->inode}, std::move(why));
+    }
+
+    const std::string* Why(const std::string& path) const
+    {
+        const KnownFile file(path);
+        if (const auto named = m_byName.find(file.whole); named != m_byName.end())
+            return &named->second;
+        if (!file.identity.has_value())
+            return nullptr;
+        const auto same = m_byIdentity.find(std::pair{file.identity->device, file.identity->inode});
+        return same != m_byIdentity.end() ? &same->second : nullptr;
+    }
+
+private:
+    // Looked up rather than compared pair by pair: a class of thousands
+    // has as many pages and student files.
+    std::map<fs::path, std::string> m_byName;
+    std::map<std::pair<dev_t, ino_t>, std::string> m_byIdentity;
+};
+
 }  // namespace
+
+Result<void> FolderOutputsClash(
+    const RunFiles& files, const std::string& option, const std::vector<std::string>& paths)
+{
+    TakenFiles taken;
+    for (const NamedOutput& output : files.outputs)
+        if (Asked(output))
+            taken.Take(output.path, "the file " + output.option + " names; each output needs a file of its own.");
+    for (const NamedInput& input : files.inputs)
+        if (!input.path.empty())
+            taken.Take(input.path, input.what + " the run reads; an output goes into a file of its own.");
+    for (const std::string& folder : files.folders)
+        taken.Take(folder, QuotedForMessage(folder) + ", a folder being "
+                + (files.mode == "--draw" ? "drawn" : "graded") + "; what " + files.mode + " writes goes elsewhere.");
+    for (const std::string& path : paths)
+        if (const std::string* why = taken.Why(path))
+            return Fail(option + " would write " + QuotedForMessage(path) + ", which is " + *why);
+    return Done();
+}
 
 Result<void> OutputClash(const RunFiles& files)
 {

@@ -35,4 +35,12 @@ struct RunFiles {
 // is a file of its own outside the folders.
 core::Result<void> OutputClash(const RunFiles& files);
 
+// Many outputs in one folder of outputs, named by what the run found (a
+// page for each student, `option` "--feedback-dir"): fails with why one of
+// `paths` would replace an input, a folder or an output of `files`, as a
+// sentence; done when none would. The folder itself is checked by
+// OutputClash.
+core::Result<void> FolderOutputsClash(
+    const RunFiles& files, const std::string& option, const std::vector<std::string>& paths);
+
 }  // namespace modes

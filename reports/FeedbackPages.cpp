@@ -133,6 +133,17 @@ std::vector<std::string> FeedbackFileNames(const std::vector<std::string>& stude
     return names;
 }
 
+std::vector<std::string> FeedbackFilePaths(const std::string& folder, const std::vector<std::string>& students)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : FeedbackFileNames(students)) {
+        const std::string stem = (std::filesystem::path(folder) / name).string();
+        paths.push_back(stem + ".html");
+        paths.push_back(stem + ".txt");
+    }
+    return paths;
+}
+
 std::string FeedbackText(const std::string& comparedWith, const FolderReport& row, const FolderGrade& grade)
 {
     std::ostringstream text;
@@ -174,13 +185,12 @@ bool WriteFeedbackPages(const std::string& folder, const std::string& comparedWi
     std::vector<std::string> students;
     for (const FolderReport& row : rows)
         students.push_back(row.student);
-    const std::vector<std::string> names = FeedbackFileNames(students);
+    const std::vector<std::string> paths = FeedbackFilePaths(folder, students);
     bool written = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string stem = (std::filesystem::path(folder) / names[i]).string();
         const FolderReport own = OwnResults(rows[i]);
-        written = WriteWhole(stem + ".html", FeedbackPage(comparedWith, own), errors) && written;
-        written = WriteWhole(stem + ".txt", FeedbackText(comparedWith, own, *grades[i]), errors) && written;
+        written = WriteWhole(paths[2 * i], FeedbackPage(comparedWith, own), errors) && written;
+        written = WriteWhole(paths[2 * i + 1], FeedbackText(comparedWith, own, *grades[i]), errors) && written;
     }
     if (written)
         out << "Feedback pages written: " << PathForMessage(folder) << " ("

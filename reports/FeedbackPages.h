@@ -21,6 +21,12 @@ namespace reports {
 // left empty, and made unique (ignoring case) by "-2", "-3", ...
 std::vector<std::string> FeedbackFileNames(const std::vector<std::string>& students);
 
+// The files WriteFeedbackPages writes into `folder` for the students, in
+// the same order: each student's page "NAME.html", then its text "NAME.txt".
+// The run checks them against its inputs and other outputs before it
+// writes anything.
+std::vector<std::string> FeedbackFilePaths(const std::string& folder, const std::vector<std::string>& students);
+
 // The row as the student's own page shows it: without what names other
 // students, the hint that the same wrong file is in other folders, which is
 // for the teacher.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -333,6 +334,64 @@ TEST_F(CoursePictures, FeedbackPagesNeverGoIntoAGradedFolderNorToStandardOutput)
         EXPECT_NE(run.err.toStdString().find(test.said), std::string::npos) << run.err.toStdString();
         EXPECT_EQ(SnapshotOf(TestDirectory() / "reference"), before);
     }
+}
+
+// A student's page and text, "pages/reference.html" and "pages/reference.txt"
+// for the folder "reference", may be no input and no other output, by name
+// or by device and inode; the run is refused before it writes anything.
+struct FeedbackClash {
+    std::string name;
+    std::function<void(const fs::path& pages)> prepare;
+    QStringList arguments;
+    std::string said;
+};
+
+TEST_F(CoursePictures, FeedbackPagesNeverReplaceAnInputNorAnotherOutput)
+{
+    const std::string roster = "folder,email\nreference,ana@example.org\n";
+    const std::vector<FeedbackClash> cases{
+        {"a roster named like the student's text",
+            [&](const fs::path& pages) { WriteText(pages / "reference.txt", roster); },
+            {"--roster", "pages/reference.txt"},
+            "--feedback-dir would write \"pages/reference.txt\", which is the roster the run reads"},
+        {"a second name of the roster",
+            [&](const fs::path& pages) {
+                WriteText(pages / "roster.csv", roster);
+                fs::create_hard_link(pages / "roster.csv", pages / "reference.txt");
+            },
+            {"--roster", "pages/roster.csv"}, "which is the roster the run reads"},
+        {"a link to a student's file",
+            [](const fs::path& pages) { fs::create_symlink("../reference/koncni.out", pages / "reference.html"); },
+            {}, "\"pages/reference.html\", which is a student's file the run reads"},
+        {"the gradebook named like the student's text", [](const fs::path&) {}, {"--csv", "pages/reference.txt"},
+            "--feedback-dir would write \"pages/reference.txt\", which is the file --csv names"},
+        {"the class page named like the student's page", [](const fs::path&) {},
+            {"--report", "./pages/../pages/reference.html"}, "which is the file --report names"},
+    };
+    const DirectorySnapshot student = SnapshotOf(TestDirectory() / "reference");
+    for (const FeedbackClash& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path pages = TestDirectory() / "pages";
+        fs::remove_all(pages);
+        fs::create_directories(pages);
+        test.prepare(pages);
+        const DirectorySnapshot before = SnapshotOf(pages);
+        QStringList arguments{"--compare", "reference", "--colour", "90,60,30", "--size", "640x400", "--json",
+            "class.json", "--feedback-dir", "pages"};
+        arguments << test.arguments;
+        const ProgramRun run = RunHere(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.toStdString().find(test.said), std::string::npos) << run.err.toStdString();
+        EXPECT_EQ(SnapshotOf(pages), before);
+        EXPECT_EQ(SnapshotOf(TestDirectory() / "reference"), student);
+        EXPECT_FALSE(fs::exists(TestDirectory() / "class.json")) << "an output was written before the refusal";
+    }
+    // Apart, the same run writes the pages.
+    fs::remove_all(TestDirectory() / "pages");
+    const ProgramRun apart = RunHere({"--compare", "reference", "--colour", "90,60,30", "--size", "640x400",
+        "--csv", "pages.csv", "--feedback-dir", "pages"});
+    EXPECT_EQ(apart.status, 0) << apart.err.toStdString();
+    EXPECT_TRUE(fs::exists(TestDirectory() / "pages" / "reference.txt"));
 }
 
 // The pictures read a student's files where the comparison found them, and

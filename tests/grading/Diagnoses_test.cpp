@@ -65,6 +65,10 @@ TEST(DiagnoseSpans, NamesThePatternAcrossRowsOnceTheNumberingIsSetAside)
     auto reversed = std::vector(kRows.rbegin(), kRows.rend());
     auto wrongPixel = kRows;
     wrongPixel[1].second[2] = 40;
+    auto pastAndWrong = wrongPixel;
+    pastAndWrong[0].second.push_back(10);
+    auto belowLastRow = kRows;
+    belowLastRow.push_back({13, {7}});
     const struct {
         const char* what;
         std::vector<std::pair<int, std::vector<int>>> rows;
@@ -80,6 +84,22 @@ TEST(DiagnoseSpans, NamesThePatternAcrossRowsOnceTheNumberingIsSetAside)
         {"a row missing", withoutRow, {"renumbered-pixels", "row-missing"}, "1 row is missing (in 1 of 3 rows)"},
         {"a row doubled", doubled, {"renumbered-pixels", "row-doubled"}, "a row is written twice (in 1 of 3 rows)"},
         {"rows in another order", reversed, {"renumbered-pixels", "rows-reordered"}, "the reverse order"},
+        {"one pixel past each row's right end", EachRow([](std::vector<int> xs) { xs.push_back(xs[1] + 1); return xs; }),
+            {"renumbered-pixels", "row-extra-pixel"}, "each row has one pixel too many at its end (in 3 of 3 rows)"},
+        {"one pixel before each row's left end, first",
+            EachRow([](std::vector<int> xs) { xs.insert(xs.begin(), xs[0] - 1); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"},
+            "each row has one pixel too many at its start (in 3 of 3 rows)"},
+        {"one pixel before each row's left end, last",
+            EachRow([](std::vector<int> xs) { xs.push_back(xs[0] - 1); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"}, "one pixel too many at its start"},
+        {"each row's left end written twice, first",
+            EachRow([](std::vector<int> xs) { xs.insert(xs.begin(), xs[0]); return xs; }),
+            {"renumbered-pixels", "row-extra-first-pixel"}, "numbered differently from line 2"},
+        {"two pixels past each row's right end",
+            EachRow([](std::vector<int> xs) { xs.push_back(xs[1] + 1); xs.push_back(xs[1] + 2); return xs; }), {}, ""},
+        {"a pixel past a row's right end and a pixel that is not the reference's", pastAndWrong, {}, ""},
+        {"a pixel below the last row", belowLastRow, {}, ""},
         {"a pixel that is not the reference's", wrongPixel, {}, ""},
         {"the same file", kRows, {}, ""},
     };
@@ -99,6 +119,8 @@ TEST(ValuePattern, SaysWhatTheDifferingValuesHaveInCommon)
 {
     const FieldNames spanFields{"pixel", "x", "y", "intensity"};
     const FieldNames orderFields{"x", "y", "z", "StRobu"};
+    const FieldNames outlineFields{"x", "y"};
+    const FieldNames intensityFields{"vertex", "x", "y", "intensity"};
     const struct {
         const char* what;
         FieldNames fields;
@@ -120,6 +142,31 @@ TEST(ValuePattern, SaysWhatTheDifferingValuesHaveInCommon)
             "strobu-from-zero"},
         {"values with nothing in common", spanFields,
             {{"1 5 10 0.400000", "1 5 10 0.900000"}, {"2 6 10 0.200000", "2 6 10 0.250000"}}, ""},
+        {"a unit more in a vertex's x, a real", intensityFields,
+            {{" Intenziteta ogljisca 1 I(300.000000,100.000000) = 0.297804 ",
+                " Intenziteta ogljisca 1 I(300.000001,100.000000) = 0.297804 "}},
+            "rounded-not-truncated"},
+        // Whole numbers have no digit that rounds: one more or one less is
+        // a wrong number, not a rounding.
+        {"StRobu one more, a whole number", orderFields,
+            {{" x = 300, y = 100, z = 0, StRobu = 1", " x = 300, y = 100, z = 0, StRobu = 2"},
+                {" x = 301, y = 101, z = 0, StRobu = 2", " x = 301, y = 101, z = 0, StRobu = 3"}},
+            ""},
+        {"x one less, a whole number", outlineFields, {{"300, 100 ", "299, 100 "}, {"301, 101 ", "300, 101 "}}, ""},
+        {"a span's x and y one more, whole numbers", spanFields, {{"1 5 10 0.300000", "1 6 11 0.300000"}}, ""},
+        {"StRobu one less where none is 0", orderFields,
+            {{" x = 300, y = 100, z = 0, StRobu = 3", " x = 300, y = 100, z = 0, StRobu = 2"},
+                {" x = 301, y = 101, z = 0, StRobu = 2", " x = 301, y = 101, z = 0, StRobu = 1"}},
+            ""},
+        {"intensities printed as whole numbers", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0"}, {"2 6 10 0.200000", "2 6 10 0"}}, ""},
+        {"every intensity 0", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0.000000"}, {"2 6 10 0.200000", "2 6 10 0.000000"}}, ""},
+        {"one wrong intensity is no pattern", spanFields, {{"1 5 10 0.400000", "1 5 10 0.700000"}}, ""},
+        {"an intensity where the reference's is 0", spanFields,
+            {{"1 5 10 0.400000", "1 5 10 0.360000"}, {"2 6 10 0.200000", "2 6 10 0.180000"},
+                {"3 7 10 0.000000", "3 7 10 0.050000"}},
+            ""},
     };
     for (const auto& c : cases) {
         ValuePattern pattern(c.fields);
