@@ -4,6 +4,7 @@
 #include "cli/OptionReader.h"
 #include "cli/ProgramOptions.h"
 #include "core/text/Tell.h"
+#include "launch/TakenArguments.h"
 
 #include <filesystem>
 #include <string>
@@ -14,14 +15,6 @@ using namespace core;
 namespace launch {
 
 namespace {
-
-// Drops `count` arguments from `at` on, keeping argv's closing null.
-void RemoveArguments(int& argc, char** argv, int at, int count)
-{
-    for (int i = at; i + count <= argc; ++i)
-        argv[i] = argv[i + count];
-    argc -= count;
-}
 
 // The folder as the program found it at its start: a start from the
 // desktop enters another folder before the folder is read.

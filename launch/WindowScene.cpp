@@ -5,6 +5,7 @@
 #include "cli/ProgramOptions.h"
 #include "cli/SceneFile.h"
 #include "core/text/Tell.h"
+#include "launch/TakenArguments.h"
 
 #include <string>
 #include <string_view>
@@ -13,18 +14,6 @@ using namespace cli;
 using namespace core;
 
 namespace launch {
-
-namespace {
-
-// Drops `count` arguments from `at` on, keeping argv's closing null.
-void RemoveArguments(int& argc, char** argv, int at, int count)
-{
-    for (int i = at; i + count <= argc; ++i)
-        argv[i] = argv[i + count];
-    argc -= count;
-}
-
-}  // namespace
 
 Result<void, int> TakeWindowScene(CTintraxApp& app, int& argc, char** argv)
 {

@@ -1,19 +1,12 @@
 #include "view/StepFacts.h"
 
+#include "core/stages/EdgeEnds.h"
 #include "core/stages/PenRamp.h"
 #include "core/text/PlainNumberText.h"
 
 using namespace core;
 
-
 namespace {
-
-// The two end vertices b and a of each edge, as the builder takes them.
-struct EdgeEnds {
-    int b;
-    int a;
-};
-constexpr std::array<EdgeEnds, 4> kEdgeEnds = {{{0, 0}, {1, 2}, {2, 3}, {3, 1}}};
 
 const ScanPoint& At(const std::vector<ScanPoint>& table, std::int64_t entry)
 {

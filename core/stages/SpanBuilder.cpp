@@ -3,11 +3,11 @@
 #include "core/files/HugePages.h"
 #include "core/files/ReplacedFile.h"
 #include "core/files/StageFileNames.h"
+#include "core/stages/EdgeEnds.h"
 #include "core/stages/Scene.h"
 #include "core/stages/SpanLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -16,13 +16,6 @@
 using namespace core;
 
 namespace {
-
-// The two end vertices b and a of each edge; entry 0 stands for no edge.
-struct EdgeEnds {
-    int b;
-    int a;
-};
-constexpr std::array<EdgeEnds, 4> kEdgeEnds = {{{0, 0}, {1, 2}, {2, 3}, {3, 1}}};
 
 // The intensity of an outline point, interpolated in y along its edge: Ib
 // on the row of vertex b, Ia on the row of vertex a. A horizontal edge
