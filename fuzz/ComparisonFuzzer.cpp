@@ -9,6 +9,7 @@
 #include "core/stages/Scene.h"
 #include "core/stages/SceneReset.h"
 #include "fuzz/Require.h"
+#include "fuzz/SmallScene.h"
 #include "grading/FoundFileReader.h"
 #include "grading/ReferenceComparison.h"
 #include "grading/SubmissionFolder.h"
@@ -29,17 +30,6 @@ using namespace grading;
 using namespace reports;
 
 namespace {
-
-// A triangle of a few hundred pixels, so that each input runs the stages
-// quickly.
-void StoreSmallScene()
-{
-    ResetScene();
-    g_vertex[1] = {30, 10, 0};
-    g_vertex[2] = {10, 40, 0};
-    g_vertex[3] = {50, 40, 0};
-    g_light = {20, 30, 40};
-}
 
 void WriteStudentFile(const std::string& folder, const char* name, std::string_view text)
 {

@@ -13,6 +13,7 @@
 #include "fuzz/ByteReader.h"
 #include "fuzz/CsvRecords.h"
 #include "fuzz/Require.h"
+#include "fuzz/SmallScene.h"
 #include "fuzz/StrictJson.h"
 #include "grading/ClassRun.h"
 #include "grading/SubmissionFolder.h"
@@ -62,15 +63,6 @@ constexpr std::array<const char*, 18> kNames{"Tintrax.out", "int1.out", "test.ou
 // the process, a folder of the class, nowhere.
 constexpr std::array<const char*, 10> kTargets{"..", "../..", "/", "/proc/self", "/etc", ".", "nowhere",
     "s0", "../teacher", "../../teacher"};
-
-void StoreSmallScene()
-{
-    ResetScene();
-    g_vertex[1] = {30, 10, 0};
-    g_vertex[2] = {10, 40, 0};
-    g_vertex[3] = {50, 40, 0};
-    g_light = {20, 30, 40};
-}
 
 std::string NextName(ByteReader& bytes)
 {
